@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The single UI signal object (cpp_signal). Modules emit, screens handle.
+// Some signals are only declared so that the screens that connect to them load.
+class QmlSignal : public QObject
+{
+    Q_OBJECT
+public:
+    static QmlSignal *get_instance();
+
+signals:
+    void qml_test(QString str);
+    void qml_fresh_parameter();
+    void update_tportstate(int nisOpen);
+    void update_cur_act_temperature(double dTemperature);
+    void update_cur_act_heat_second(int nSecond);
+    void update_zuzavaza_currentside(double nside);
+    void update_zuzavaza_workui(bool bRun);
+    void update_zuzavaza_EmergencyForm(bool bShow);
+    void update_zuzavaza_ReadyForm(bool bShow);
+    void update_zuzavaza_workcount(double dcount);
+    void update_zuzavaza_setprdcount(double dcount);
+    void update_zuzavaza_SetPrdDoneForm(bool bShow);
+    void update_zuzavaza_ErrorMsg(int nNum);
+    void update_zuzavaza_press(double dpress);
+    void update_print_stopwork();
+    void update_zuzavaza_FirstOnTemper();
+    void update_zuzavaza_Backimg(QString strImageName);
+    void update_MachineTime(QString strMachineTime);
+    void update_cur_dest_temperature(double dTemperature);
+    void update_cur_dest_time(int nSecond);
+    void update_zuzavaza_ambienttemp(double dtemp);
+    void update_zuzavaza_humidity(double dhuidity);
+    void update_showTempl(int bShow);
+    void update_showHumidy(int bSHow);
+    void update_file_trans_progress(double value);
+    void update_takephoto_trans_progress(double value);
+    void update_tportname(QStringList slist);
+    void update_texturename(QString strName);
+
+    // Handled by screens, emitted by nothing here.
+    void update_chosematerial();
+    void update_zuzavaza_RecvDateForm(QString text);
+    void update_cur_dest_pressure(double dTemperature);
+    void update_zuzavaza_recvtemp(QString strinfo);
+    void update_runjht(QString strFile, QString strName);
+    void enableShowMoveKeyBoard(int nShow);
+    void update_sendtext(QString str);
+    void qml_serial_recv(QString str);
+    void qml_serial_recv_text(QString str);
+    void qml_serial_recv_size(QString str);
+    void qml_serial_recv_grbl(QString str);
+    void updata_preview_dxf();
+    void updata_progress_dxf(double dgress);
+
+private:
+    explicit QmlSignal(QObject *parent = nullptr) : QObject(parent) {}
+};

@@ -1,0 +1,7 @@
+#include "QmlSignal.h"
+
+QmlSignal *QmlSignal::get_instance()
+{
+    static QmlSignal *instance = new QmlSignal();
+    return instance;
+}

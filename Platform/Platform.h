@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The one door to the panel's hardware and operating system.
+//
+// A desktop build (the default) never runs a shell command or an external
+// program: each command line is appended to <panel root>/commands.log and
+// reported as succeeded. Every absolute panel path (/dev, /sys, /home/tpuser,
+// /mnt) is resolved below the panel root, so a desktop run cannot touch the
+// machine it runs on. Only a build with PRESSDECK_PANEL runs things for real.
+class Platform
+{
+public:
+    struct Result {
+        int exitCode = 0;
+        bool finished = true;   // false: timed out or failed to start
+        QByteArray output;      // standard output and error, merged
+    };
+
+    static bool isPanel();
+
+    // Root folder that stands for "/" of the panel. Empty on the panel.
+    static QString panelRoot();
+    // Tests and tools point the sandbox elsewhere; ignored on the panel.
+    static void setPanelRoot(const QString &root);
+
+    // Absolute panel path -> path on this machine.
+    static QString path(const QString &panelPath);
+    // The build-time project directory, resolved.
+    static QString projectDir();
+
+    // C library system() on the panel; journaled on the desktop (returns 0).
+    static int system(const QString &commandLine);
+    // Program with separate arguments, waited for at most timeoutMs.
+    static Result run(const QString &program, const QStringList &args, int timeoutMs = 30000);
+    // A detached program; journaled on the desktop.
+    static bool startDetached(const QString &program, const QStringList &args);
+
+    static QString journalPath();
+    // Appends one line to the command journal (desktop builds only).
+    static void journal(const QString &line);
+
+private:
+    static QString joinCommand(const QString &program, const QStringList &args);
+};

@@ -1,0 +1,146 @@
+#include "acppmain.h"
+
+#include "BaseCppMain.h"
+#include "Platform.h"
+#include "PrintLog.h"
+#include "QmlSignal.h"
+#include "SqlPara.h"
+#include "global_para.h"
+#include "qml_tool.h"
+
+#include "ParamMge/CPP/Interface/ParamMge.h"
+#include "PressDeck/CPP/Interface/PressDeck.h"
+#include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaMotion.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QThread>
+#include <QTranslator>
+#include <QProcess>
+
+namespace {
+const char *const kTranslations[] = {"Translate_CN.qm", "Translate_EN.qm", "Translate_DE.qm", "Translate_FR.qm",
+                                     "Translate_ES.qm", "Translate_PT.qm", "Translate_PO.qm"};
+}
+
+ACppMain::ACppMain(QObject *parent) : BaseCppMain(QStringLiteral("cpp_main"), parent)
+{
+    m_engine = new QQmlApplicationEngine();
+    qDebug() << "ACppMain Construct --- ID" << module_name();
+}
+
+ACppMain::~ACppMain()
+{
+    qDebug() << "ACppMain Release";
+    // The UI goes before the modules it refers to.
+    delete m_engine;
+    m_engine = nullptr;
+}
+
+QString ACppMain::translation_file(const QString &languageValue)
+{
+    bool ok = false;
+    const int n = languageValue.toInt(&ok);
+    if (!ok || n < 0 || n > 6)
+        return QString::fromLatin1(kTranslations[0]);
+    return QString::fromLatin1(kTranslations[n]);
+}
+
+QString ACppMain::language_folder(const QString &appDir)
+{
+    if (QDir(appDir + QStringLiteral("/Language")).exists())
+        return appDir + QStringLiteral("/Language/");
+    return QStringLiteral("%1/Language/").arg(Platform::projectDir());
+}
+
+QString ACppMain::font_folder(const QString &appDir)
+{
+    if (QDir(appDir + QStringLiteral("/Fonts")).exists())
+        return appDir + QStringLiteral("/Fonts/");
+    return QStringLiteral("%1/QML/Fonts/").arg(Platform::projectDir());
+}
+
+void ACppMain::prepare_application()
+{
+    GlobalPara *para = GlobalPara::get_instance();
+    const QString paraPath = QStringLiteral("%1/Config/").arg(Platform::projectDir());
+    para->set_para_path(paraPath);
+    para->init_parameters(paraPath);
+
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString langFile = language_folder(appDir) + translation_file(para->try_get_para(QStringLiteral("m_nLanguage"), QStringLiteral("0")));
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    // A missing file leaves the source texts.
+    translator->load(langFile);
+    QCoreApplication::installTranslator(translator);
+
+    const int id = QFontDatabase::addApplicationFont(font_folder(appDir) + QStringLiteral("SourceHanSansCN-Regular.ttf"));
+    if (id >= 0) {
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty()) {
+            QFont font(families.first());
+            font.setPointSize(10);
+            QGuiApplication::setFont(font);
+        }
+    } else {
+        qDebug() << "application font not found, keeping the default font";
+    }
+}
+
+template <class T> void ACppMain::regist_module(const QString &id)
+{
+    T *module = id == QLatin1String("default") ? new T() : new T(id);
+    regist_module_sub(QThread::currentThread(), module);
+}
+
+void ACppMain::init_all()
+{
+    _create_keyring_obj();
+    create_all_obj();
+    _start_thread();
+    _init_window();
+}
+
+void ACppMain::create_all_obj()
+{
+    regist_module<PressDeck>(QStringLiteral("default"));
+    regist_module<ParamMge>(QStringLiteral("default"));
+    regist_module<ZuzAvazaMotion>(QStringLiteral("default"));
+}
+
+void ACppMain::_init_window()
+{
+    QQmlContext *ctx = m_engine->rootContext();
+    ctx->setContextProperty(QStringLiteral("cpp_main"), this);
+    ctx->setContextProperty(QStringLiteral("cpp_para"), GlobalPara::get_instance());
+    ctx->setContextProperty(QStringLiteral("cpp_sql"), SqlPara::get_instance());
+    ctx->setContextProperty(QStringLiteral("cpp_tool"), m_tool);
+    ctx->setContextProperty(QStringLiteral("cpp_signal"), m_trans);
+    ctx->setContextProperty(QStringLiteral("cpp_log"), m_log);
+    for (BaseModule *m : qAsConst(m_modules))
+        ctx->setContextProperty(m->module_name(), m);
+    m_engine->addImportPath(QStringLiteral("qrc:///"));
+    m_engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+}
+
+void ACppMain::reloadSoft()
+{
+    release_all_memory();
+    set_ini_para(QStringLiteral("m_nNeedCheckDoubleExe"), QStringLiteral("0"), QStringLiteral("General"));
+    save_ini_para();
+    const QString program = QCoreApplication::applicationFilePath();
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    QCoreApplication::exit(0);
+    // Restarting ourselves is no privileged command, so the desktop does it too;
+    // tests only journal it.
+    if (qEnvironmentVariableIsSet("PRESSDECK_DRY_RESTART"))
+        Platform::journal(QStringLiteral("restart %1 %2").arg(program, args.join(QLatin1Char(' '))));
+    else
+        QProcess::startDetached(program, args);
+}

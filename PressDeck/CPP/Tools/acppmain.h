@@ -1,0 +1,33 @@
+#pragma once
+
+#include "BaseCppMain.h"
+
+#include <QString>
+
+// The application object: registers the modules, starts them and loads the UI.
+class ACppMain : public BaseCppMain
+{
+    Q_OBJECT
+public:
+    explicit ACppMain(QObject *parent = nullptr);
+    ~ACppMain() override;
+
+    // Start-up helpers, kept apart so tests can call them.
+    static QString translation_file(const QString &languageValue);
+    static QString language_folder(const QString &appDir);
+    static QString font_folder(const QString &appDir);
+    // Global store, translation and font, in start-up order.
+    static void prepare_application();
+
+    Q_INVOKABLE void reloadSoft();
+
+public slots:
+    void init() override {}
+    void handle_cmd(QString) override {}
+    virtual void init_all();
+    virtual void create_all_obj();
+    virtual void _init_window();
+
+private:
+    template <class T> void regist_module(const QString &id);
+};

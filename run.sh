@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Sets everything up, builds, installs into a panel root folder, starts the
+# simulated press and then the panel. Stop it with Ctrl+C.
+#   PRESSDECK_PANEL_ROOT  sandbox folder standing for the panel's "/" (default ./panel-root)
+#   RUN_SECONDS           stop by itself after this many seconds (default: run until Ctrl+C)
+#   DISPLAY               used when set; otherwise a virtual display (Xvfb) is started
+set -euo pipefail
+cd "$(dirname "$0")"
+export LC_ALL=C.UTF-8
+./scripts/install-deps.sh
+BUILD_DIR=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)"
+
+ROOT=${PRESSDECK_PANEL_ROOT:-$PWD/panel-root}
+mkdir -p "$ROOT"
+ROOT=$(cd "$ROOT" && pwd)
+export PRESSDECK_PANEL_ROOT="$ROOT"
+cmake --install "$BUILD_DIR" --prefix "$ROOT" >/dev/null
+APP="$ROOT/home/tpuser/Public/Zemtor/PressDeck"
+
+pids=()
+cleanup() {
+  for p in "${pids[@]:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT INT TERM
+
+if [ -x "$BUILD_DIR/bin/presssim" ]; then
+  "$BUILD_DIR/bin/presssim" --root "$ROOT" &
+  pids+=($!)
+  for _ in $(seq 50); do [ -e "$ROOT/dev/ttyS3" ] && break; sleep 0.1; done
+  echo "Simulated press on $ROOT/dev/ttyS3 (control: $BUILD_DIR/bin/presssim --root $ROOT --send 'help')"
+fi
+
+if [ -z "${DISPLAY:-}" ]; then
+  if command -v Xvfb >/dev/null; then
+    export DISPLAY=:${XVFB_DISPLAY:-77}
+    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+    echo "No display: the panel runs on the virtual display $DISPLAY (screenshot: import -window root -display $DISPLAY shot.png)"
+  else
+    export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+  fi
+fi
+
+echo "Starting the panel from $APP. Press Ctrl+C to stop."
+"$APP" &
+pids+=($!)
+if [ -n "${RUN_SECONDS:-}" ]; then
+  sleep "$RUN_SECONDS"
+  echo "Stopping after ${RUN_SECONDS}s."
+else
+  wait "${pids[-1]}"
+fi
