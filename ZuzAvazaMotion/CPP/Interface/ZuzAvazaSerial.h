@@ -2,12 +2,80 @@
 
 #include "BaseModule.h"
 
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+class QSerialPort;
+class QTimer;
+
+// The controller link: owns the serial line to the press controller board,
+// sends batches of command lines one at a time until each is acknowledged,
+// polls the status and turns status reports into UI signals.
+// Created and driven by ZuzAvazaMotion; reachable on the bus as "ZuzAvazaSerial".
 class ZuzAvazaSerial : public BaseModule
 {
     Q_OBJECT
 public:
     explicit ZuzAvazaSerial(const QString &name = QStringLiteral("ZuzAvazaSerial"), QObject *parent = nullptr);
     ~ZuzAvazaSerial() override;
+
+    // --- wire format (pure, tested with tables) ---
+    // Exclusive-or of the bytes of text.
+    static int check_value(const QByteArray &text);
+    // "$100 = 1800" -> "$100=1800*33\n": white space removed, check value, line feed.
+    static QString frame_line(const QString &raw);
+
+    // --- port (serial port management) ---
+    Q_INVOKABLE QStringList get_portnamelist();
+    int OpenSerial();
+    void CloseSerial();
+    void DataSend(const QString &text);
+    void StartSetTimer();
+
+    // --- batch queue ---
+    // Carries out the batch-filling contract with complete lines (frame_line output):
+    // stops the poll, sets the run flag, appends behind a running batch, clears the
+    // acknowledgement count, grows the queue and starts sending. Lines that do not
+    // fit into the buffer are held back and appended when the buffer has room.
+    void enqueue_batch(const QStringList &lines);
+
+    static const int kSlots = 1000;
+    static QString DataSendList[kSlots];   // batch buffer, reused without clearing
+    static double m_dQueueLen;              // slots of the current batch
+    static int m_nSendIndex;                // slot to send next
+    static int m_nRunFlag;                  // 1 while a batch is being sent
+    static double m_dAckCount;              // acknowledgements in the current batch
+    QString m_strPendingCmd;                // sent and not yet acknowledged
+
+    int m_nSendPeriod = 150;
+    int m_nPollPeriod = 200;
+    int m_nWriteRetries = 10;
+
+    // --- port state ---
+    QSerialPort *serial = nullptr;
+    bool m_bIsSerialOpen = false;
+    QMutex m_ComMutex;
+    QTimer *m_pSendTimer = nullptr;
+    QTimer *m_pPollTimer = nullptr;
+
+    // --- receive state ---
+    QString m_receiveData;
+    int m_nActTemperature = 30;
+    int m_nAmbientTemperature = 30;
+    int m_nHumidity = 30;
+    int m_nProductionCount = 0;
+    int m_nProductionDone = 0;
+    int m_nWorkStd = 0;
+    int m_nPressADC = 0;
+    int m_nTareValue = 8407686;
+    double m_dADCratio = 0.000113392;
+
+signals:
+    void qml_recvlog(QString str);
+    void update_paralist();
+    void sig_update_countdownID_L(int nIndex);
+    void sig_update_countdownID_R(int nIndex);
 
 public slots:
     void init() override;
