@@ -1,11 +1,6 @@
 # An installation is a panel root: the program sits in the project directory
 # beside its Config, Language and Fonts folders, as it looks for them.
 # Desktop: cmake --install build --prefix <panel root>
-set(PRESSDECK_INSTALL_DIR "${PRESSDECK_PROJECT_DIR}")
-string(REGEX REPLACE "^/" "" PRESSDECK_INSTALL_DIR "${PRESSDECK_INSTALL_DIR}")
-if(PRESSDECK_PANEL)
-  set(PRESSDECK_INSTALL_DIR "${PRESSDECK_PROJECT_DIR}")
-endif()
 install(TARGETS PressDeck RUNTIME DESTINATION ${PRESSDECK_INSTALL_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Config/ DESTINATION ${PRESSDECK_INSTALL_DIR}/Config
         PATTERN "CMakeLists.txt" EXCLUDE PATTERN "*.md" EXCLUDE)
