@@ -1,0 +1,305 @@
+// The module framework, the platform layer and start-up.
+#include "BaseModule.h"
+#include "BaseParameter.h"
+#include "Platform.h"
+#include "TestPanel.h"
+#include "global_para.h"
+#include "PressDeck/CPP/Tools/acppmain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+class Recorder : public BaseModule
+{
+public:
+    explicit Recorder(const QString &name) : BaseModule(name) {}
+    QStringList received;
+    void handle_cmd(QString cmd) override
+    {
+        received << cmd;
+        // Dispatch as every module does: tag, then the rest.
+        const QStringList f = split_cmd(cmd);
+        if (f.value(0) == QLatin1String("Qml"))
+            handled << cmd.mid(5);
+    }
+    QStringList handled;
+};
+} // namespace
+
+class TstFramework : public QObject
+{
+    Q_OBJECT
+private slots:
+    void split_keeps_empty_fields_data();
+    void split_keeps_empty_fields();
+    void bus_delivers_synchronously_and_unchanged();
+    void bus_ignores_unknown_target_and_tag();
+    void unregistered_module_is_reachable_until_destroyed();
+    void store_reads_defaults_and_writes_at_once();
+    void store_survives_new_instance();
+    void store_survives_sigkill_mid_burst();
+    void corrupt_store_starts_with_defaults();
+    void path_file_parameters();
+    void msleep_keeps_event_loop_running();
+    void language_table_data();
+    void language_table();
+    void folder_overrides();
+    void reload_soft_saves_flag_and_restarts_same_program();
+    void desktop_never_leaves_the_panel_root();
+};
+
+void TstFramework::split_keeps_empty_fields_data()
+{
+    QTest::addColumn<QString>("cmd");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("plain") << "Qml##SetBright##40" << QStringList{"Qml", "SetBright", "40"};
+    QTest::newRow("empty middle") << "Qml####1" << QStringList{"Qml", "", "1"};
+    QTest::newRow("trailing") << "Qml##Bee##" << QStringList{"Qml", "Bee", ""};
+    QTest::newRow("no separator") << "Qml" << QStringList{"Qml"};
+    QTest::newRow("single #") << "Qml#a##b" << QStringList{"Qml#a", "b"};
+}
+
+void TstFramework::split_keeps_empty_fields()
+{
+    QFETCH(QString, cmd);
+    QFETCH(QStringList, fields);
+    QCOMPARE(BaseModule::split_cmd(cmd), fields);
+}
+
+void TstFramework::bus_delivers_synchronously_and_unchanged()
+{
+    Recorder target(QStringLiteral("rec_a"));
+    Recorder sender(QStringLiteral("rec_b"));
+    const QString cmd = QStringLiteral("Qml##set_para##  180.5 ##");
+    sender.send_cmd(QStringLiteral("rec_a"), cmd);
+    // Handled before send_cmd returned, text unchanged.
+    QCOMPARE(target.received, QStringList{cmd});
+    QCOMPARE(target.handled, QStringList{QStringLiteral("set_para##  180.5 ##")});
+    QVERIFY(sender.received.isEmpty());
+    QCOMPARE(BaseModule::get_module(QStringLiteral("rec_a")), &target);
+}
+
+void TstFramework::bus_ignores_unknown_target_and_tag()
+{
+    Recorder target(QStringLiteral("rec_c"));
+    QVERIFY(!BaseModule::bus_send(QStringLiteral("REC_C"), QStringLiteral("Qml##x")));   // exact case
+    QVERIFY(!BaseModule::bus_send(QStringLiteral("nobody"), QStringLiteral("Qml##x")));
+    QVERIFY(target.received.isEmpty());
+    target.send_cmd(QStringLiteral("rec_c"), QStringLiteral("qml##x"));
+    QCOMPARE(target.received.size(), 1);
+    QVERIFY(target.handled.isEmpty());
+}
+
+void TstFramework::unregistered_module_is_reachable_until_destroyed()
+{
+    auto *m = new Recorder(QStringLiteral("ZuzAvazaSerial_t"));
+    QVERIFY(BaseModule::bus_send(QStringLiteral("ZuzAvazaSerial_t"), QStringLiteral("Qml##OpenSerial")));
+    delete m;
+    QVERIFY(!BaseModule::bus_send(QStringLiteral("ZuzAvazaSerial_t"), QStringLiteral("Qml##OpenSerial")));
+}
+
+void TstFramework::store_reads_defaults_and_writes_at_once()
+{
+    TestPanel panel;
+    Recorder m(QStringLiteral("rec_store"));
+    QCOMPARE(m.try_get_ini_para(QStringLiteral("m_nBright"), QStringLiteral("80")), QStringLiteral("80"));
+    m.set_ini_para(QStringLiteral("m_nBright"), QStringLiteral("40"), QStringLiteral("General"));
+    QCOMPARE(GlobalPara::get_instance()->get_para(QStringLiteral("m_nBright")), QStringLiteral("40"));
+    QCOMPARE(m.try_get_ini_para(QStringLiteral("m_nBright"), QStringLiteral("80")), QStringLiteral("40"));
+    m.set_local_para(QStringLiteral("k"), QStringLiteral("v"));
+    QCOMPARE(m.get_local_para(QStringLiteral("k")), QStringLiteral("v"));
+}
+
+void TstFramework::store_survives_new_instance()
+{
+    TestPanel panel;
+    GlobalPara *p = GlobalPara::get_instance();
+    p->set_para(QStringLiteral("m_strMaterialSelName"), QStringLiteral("棉布, 2"));
+    // Reaches the disk within a second without an explicit save.
+    QTRY_VERIFY_WITH_TIMEOUT(QSettings(p->file_name(), QSettings::IniFormat).contains(QStringLiteral("m_strMaterialSelName")), 1000);
+    p->init_parameters(panel.configDir());   // a fresh instance of the store
+    QCOMPARE(p->get_para(QStringLiteral("m_strMaterialSelName")), QStringLiteral("棉布, 2"));
+}
+
+void TstFramework::store_survives_sigkill_mid_burst()
+{
+    QTemporaryDir dir;
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--store-writer"), dir.path()});
+    QVERIFY(writer.waitForStarted());
+    // Every line is "<ms since start> <value>" of a value just handed to the store.
+    QList<QPair<qint64, int>> written;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2500) {
+        writer.waitForReadyRead(50);
+        while (writer.canReadLine()) {
+            const QList<QByteArray> f = writer.readLine().trimmed().split(' ');
+            written << qMakePair(clock.elapsed(), f.value(1).toInt());
+        }
+    }
+    const qint64 killedAt = clock.elapsed();
+    ::kill(pid_t(writer.processId()), SIGKILL);
+    writer.waitForFinished();
+    QVERIFY(written.size() > 50);
+
+    QSettings s(dir.path() + QStringLiteral("/GlobalPara.ini"), QSettings::IniFormat);
+    QCOMPARE(s.status(), QSettings::NoError);
+    const int onDisk = s.value(QStringLiteral("m_nBurst")).toInt();
+    int olderThanOneSecond = 0;
+    for (const auto &w : written)
+        if (w.first < killedAt - 1000)
+            olderThanOneSecond = w.second;
+    QVERIFY2(onDisk >= olderThanOneSecond,
+             qPrintable(QStringLiteral("disk %1, value older than 1 s %2").arg(onDisk).arg(olderThanOneSecond)));
+    QCOMPARE(s.value(QStringLiteral("m_strFixed")).toString(), QStringLiteral("unchanged"));
+}
+
+void TstFramework::corrupt_store_starts_with_defaults()
+{
+    TestPanel panel;
+    GlobalPara *p = GlobalPara::get_instance();
+    QFile f(p->file_name());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[General]\nm_nBright=4\x00\xff\xfe[[[\n=\n\xe6\x97", 24);   // truncated mid-character
+    f.close();
+    p->init_parameters(panel.configDir());
+    QCOMPARE(p->try_get_para(QStringLiteral("m_nLanguage"), QStringLiteral("0")), QStringLiteral("0"));
+    p->set_para(QStringLiteral("m_nLanguage"), QStringLiteral("1"));
+    p->save();
+    QCOMPARE(p->get_para(QStringLiteral("m_nLanguage")), QStringLiteral("1"));
+}
+
+void TstFramework::path_file_parameters()
+{
+    QTemporaryDir dir;
+    Recorder m(QStringLiteral("rec_fp"));
+    m.set_path_fp_para(dir.path() + "/", QStringLiteral("Production"), QStringLiteral("ProductionCount.ini"),
+                       QStringLiteral("2026/12/11"), QStringLiteral("3"));
+    QCOMPARE(m.try_get_path_fp_para(dir.path(), QStringLiteral("Production"), QStringLiteral("ProductionCount.ini"),
+                                    QStringLiteral("2026/12/11"), QStringLiteral("0")),
+             QStringLiteral("3"));
+    QCOMPARE(m.try_get_path_fp_para(dir.path(), QStringLiteral("Nope"), QStringLiteral("x.ini"),
+                                    QStringLiteral("k"), QStringLiteral("dflt")),
+             QStringLiteral("dflt"));
+    QVERIFY(QFile::exists(dir.path() + QStringLiteral("/Production/ProductionCount.ini")));
+}
+
+void TstFramework::msleep_keeps_event_loop_running()
+{
+    bool fired = false;
+    QTimer::singleShot(20, [&] { fired = true; });
+    QElapsedTimer t;
+    t.start();
+    GlobalPara::get_instance()->msleep(100);
+    QVERIFY(t.elapsed() >= 100);
+    QVERIFY(fired);
+}
+
+void TstFramework::language_table_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("file");
+    const char *files[] = {"Translate_CN.qm", "Translate_EN.qm", "Translate_DE.qm", "Translate_FR.qm",
+                           "Translate_ES.qm", "Translate_PT.qm", "Translate_PO.qm"};
+    for (int i = 0; i < 7; ++i)
+        QTest::newRow(qPrintable(QString::number(i))) << QString::number(i) << QString::fromLatin1(files[i]);
+    QTest::newRow("7") << "7" << "Translate_CN.qm";
+    QTest::newRow("-1") << "-1" << "Translate_CN.qm";
+    QTest::newRow("text") << "en" << "Translate_CN.qm";
+    QTest::newRow("empty") << "" << "Translate_CN.qm";
+}
+
+void TstFramework::language_table()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, file);
+    QCOMPARE(ACppMain::translation_file(value), file);
+}
+
+void TstFramework::folder_overrides()
+{
+    TestPanel panel;
+    QTemporaryDir app;
+    const QString project = Platform::projectDir();
+    QCOMPARE(ACppMain::language_folder(app.path()), project + QStringLiteral("/Language/"));
+    QCOMPARE(ACppMain::font_folder(app.path()), project + QStringLiteral("/QML/Fonts/"));
+    QVERIFY(QDir(app.path()).mkdir(QStringLiteral("Language")));
+    QVERIFY(QDir(app.path()).mkdir(QStringLiteral("Fonts")));
+    QCOMPARE(ACppMain::language_folder(app.path()), app.path() + QStringLiteral("/Language/"));
+    QCOMPARE(ACppMain::font_folder(app.path()), app.path() + QStringLiteral("/Fonts/"));
+}
+
+void TstFramework::reload_soft_saves_flag_and_restarts_same_program()
+{
+    TestPanel panel;
+    GlobalPara::get_instance()->set_para(QStringLiteral("m_nNeedCheckDoubleExe"), QStringLiteral("1"));
+    {
+        ACppMain main;
+        auto *module = new Recorder(QStringLiteral("rec_reload"));
+        QPointer<Recorder> alive(module);
+        main.regist_module_sub(QThread::currentThread(), module);
+        main.reloadSoft();
+        QVERIFY(alive.isNull());   // modules released first
+    }
+    QSettings s(GlobalPara::get_instance()->file_name(), QSettings::IniFormat);
+    QCOMPARE(s.value(QStringLiteral("m_nNeedCheckDoubleExe")).toString(), QStringLiteral("0"));
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const QString expected = QStringLiteral("restart %1 %2").arg(QCoreApplication::applicationFilePath(), args.join(' '));
+    QCOMPARE(panel.commands(), QStringList{expected});
+}
+
+void TstFramework::desktop_never_leaves_the_panel_root()
+{
+    if (Platform::isPanel())
+        QSKIP("panel build");
+    TestPanel panel;
+    for (const char *p : {"/dev/watchdog", "/dev/ttyS3", "/sys/class/gpio/export", "/home/tpuser/Public/Zemtor", "/mnt/disk"})
+        QVERIFY(Platform::path(QString::fromLatin1(p)).startsWith(panel.root() + QLatin1Char('/')));
+    QCOMPARE(Platform::system(QStringLiteral("sudo reboot")), 0);
+    const Platform::Result r = Platform::run(QStringLiteral("sudo"), {QStringLiteral("date"), QStringLiteral("-s"), QStringLiteral("2026-01-01 10:00:00")});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(panel.commands(), (QStringList{QStringLiteral("sudo reboot"),
+                                            QStringLiteral("sudo date -s \"2026-01-01 10:00:00\"")}));
+}
+
+// Child process for the power-cut test: hands a value to the store every 10 ms until killed.
+static int runStoreWriter(const QString &dir)
+{
+    GlobalPara *p = GlobalPara::get_instance();
+    p->set_para_path(dir);
+    p->init_parameters(dir);
+    p->set_para(QStringLiteral("m_strFixed"), QStringLiteral("unchanged"));
+    int value = 0;
+    QElapsedTimer t;
+    t.start();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++value;
+        p->set_para(QStringLiteral("m_nBurst"), QString::number(value));
+        std::printf("%lld %d\n", static_cast<long long>(t.elapsed()), value);
+        std::fflush(stdout);
+    });
+    timer.start(10);
+    return QCoreApplication::exec();
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--store-writer") == 0)
+        return runStoreWriter(QString::fromLocal8Bit(argv[2]));
+    TstFramework t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_framework.moc"
