@@ -1,0 +1,31 @@
+import QtQuick 2.12
+
+// Full-window "preparing" panel while the controller reports it.
+Rectangle {
+    id: ready
+
+    property string component_src
+    property var input_para
+    property bool bShow: false
+
+    anchors.fill: parent
+    color: "#CC000000"
+    visible: bShow
+
+    Connections {
+        target: cpp_signal
+        onUpdate_zuzavaza_ReadyForm: ready.bShow = bShow
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onWheel: wheel.accepted = true
+    }
+    Text {
+        anchors.centerIn: parent
+        text: qsTr("准备中")
+        color: "white"
+        font.pixelSize: 80 * dShowRatio_Min
+        font.bold: true
+    }
+}

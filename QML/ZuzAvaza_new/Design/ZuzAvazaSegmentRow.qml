@@ -1,0 +1,71 @@
+import QtQuick 2.12
+import "js/work_rules.js" as Rules
+
+// One station's time segments: numbered buttons and "+" while not full.
+Item {
+    id: row
+
+    property int count: 1
+    property int selected: -1
+
+    signal select(int index)
+    signal hold(int index)
+    signal add()
+
+    readonly property real gap: 10 * dShowRatio_W
+    readonly property real buttonWidth: Rules.segmentButtonWidth(width, count, gap)
+
+    Row {
+        anchors.fill: parent
+        spacing: row.gap
+
+        Repeater {
+            model: row.count
+            Rectangle {
+                objectName: "segment" + index
+                width: row.buttonWidth
+                height: row.height
+                radius: height / 2
+                color: index === row.selected ? "#2a7fff" : "#263A89"
+                border.color: "#3c73b4"
+                border.width: 1
+
+                Text {
+                    anchors.centerIn: parent
+                    text: index + 1
+                    color: "white"
+                    font.pixelSize: Math.min(row.height * 0.55, 28 * dShowRatio_Min)
+                    font.bold: true
+                }
+                ZuzAvazaTouch {
+                    anchors.fill: parent
+                    onClicked: row.select(index)
+                    onPressAndHold: row.hold(index)
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "segmentAdd"
+            visible: Rules.canAdd(row.count)
+            width: row.buttonWidth
+            height: row.height
+            radius: height / 2
+            color: "#263A89"
+            border.color: "#3c73b4"
+            border.width: 1
+
+            Text {
+                anchors.centerIn: parent
+                text: "+"
+                color: "white"
+                font.pixelSize: Math.min(row.height * 0.7, 34 * dShowRatio_Min)
+                font.bold: true
+            }
+            ZuzAvazaTouch {
+                anchors.fill: parent
+                onClicked: row.add()
+            }
+        }
+    }
+}

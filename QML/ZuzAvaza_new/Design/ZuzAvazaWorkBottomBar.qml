@@ -1,0 +1,139 @@
+import QtQuick 2.12
+import DKQML 1.0
+import "js/work_rules.js" as Rules
+
+// Bottom bar of the work screen: run mode, reset, move right, start/stop and
+// the application menu.
+Item {
+    id: bottomBar
+
+    // Idle, busy (a key was tapped, waiting for the work state) or running.
+    property int nState: Rules.Idle
+    readonly property bool isRun: nState !== Rules.Idle
+    property bool bReady: false
+    property int m_nRunMode: 0
+    property int nProductionDone: 0
+    property string strUserName: ""
+    property string strMaterialName: ""
+
+    readonly property var keys: Rules.bottomKeys(nState, m_nRunMode, bReady)
+
+    function send(cmd) {
+        cpp_tool.send_cmd("ZuzAvazaMotion", cmd)
+    }
+    function start() {
+        var use = cpp_para.try_get_para("m_nUseProductionSet", "0")
+        var done = cpp_para.try_get_para("m_nProductionDone", "0")
+        if (Rules.startRefused(use, done)) {
+            cpp_para.set_para("m_strMessageTitle", qsTr("模式选择"))
+            cpp_para.set_para("m_strMessageInfo", qsTr("目标产量已完成，切换为手动模式？"))
+            cpp_para.set_para("m_strMessageCmd", "Qml##set_production##0")
+            cpp_para.set_para("m_strMessageCmdTo", "ZuzAvazaMotion")
+            add_qml("qrc:/Dialog/ShowMessageBox_question.qml", m_front)
+            return
+        }
+        nState = Rules.Busy
+        send("Qml##autostart")
+    }
+
+    Component.onCompleted: {
+        strUserName = cpp_para.try_get_para("m_curUserName", "Guest")
+        strMaterialName = cpp_para.try_get_para("m_strMaterialSelName", "M1")
+        m_nRunMode = Rules.toInt(cpp_para.try_get_para("m_nRunMode", "0"))
+    }
+
+    Connections {
+        target: cpp_signal
+        onUpdate_zuzavaza_workui: bottomBar.nState = Rules.stateAfterReport(bRun)
+        onUpdate_zuzavaza_currentside: bottomBar.bReady = (nside === 0 || nside === 1)
+        onUpdate_zuzavaza_SetPrdDoneForm: bottomBar.nProductionDone = bShow ? 1 : 0
+    }
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        x: 13 * dShowRatio_W
+        spacing: 13 * dShowRatio_W
+
+        JSwitchTwo_Button {
+            id: modeSwitch
+            objectName: "runModeSwitch"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 320 * dShowRatio_W
+            height: 70 * dShowRatio_H
+            btn0_text: qsTr("半自动")
+            btn2_text: qsTr("全自动")
+            currIndex: bottomBar.m_nRunMode
+            enabled: bottomBar.keys.modeEnabled
+            onClick: {
+                bottomBar.send("Qml##RunMode##" + currIndex)
+                cpp_para.set_para("m_nRunMode", String(currIndex))
+                bottomBar.m_nRunMode = currIndex
+            }
+        }
+
+        ZuzAvazaKey {
+            objectName: "resetKey"
+            width: 90 * dShowRatio_W
+            height: 80 * dShowRatio_H
+            icon: "qrc:/ZuzAvaza_new/Image/左箭头.png"
+            enabled: bottomBar.keys.resetEnabled
+            onTapped: {
+                bottomBar.nState = Rules.Busy
+                bottomBar.send("Qml##Reset")
+            }
+        }
+
+        // Keeps its place while hidden.
+        Item {
+            width: 90 * dShowRatio_W
+            height: 80 * dShowRatio_H
+            ZuzAvazaKey {
+                objectName: "moveRightKey"
+                anchors.fill: parent
+                icon: "qrc:/ZuzAvaza_new/Image/右箭头.png"
+                visible: bottomBar.keys.moveRightVisible
+                enabled: bottomBar.keys.moveRightEnabled
+                onTapped: {
+                    bottomBar.nState = Rules.Busy
+                    bottomBar.send("Qml##MoveRight")
+                }
+            }
+        }
+
+        Item {
+            width: 100 * dShowRatio_W
+            height: 80 * dShowRatio_H
+            ZuzAvazaKey {
+                objectName: "startKey"
+                anchors.fill: parent
+                icon: "qrc:/ZuzAvaza_new/Image/开始.png"
+                visible: bottomBar.keys.startVisible
+                enabled: bottomBar.keys.startEnabled
+                onTapped: bottomBar.start()
+            }
+            ZuzAvazaKey {
+                objectName: "stopKey"
+                anchors.fill: parent
+                icon: "qrc:/ZuzAvaza_new/Image/停止.png"
+                visible: bottomBar.keys.stopVisible
+                onTapped: {
+                    bottomBar.nState = Rules.Idle
+                    bottomBar.send("Qml##autostop")
+                }
+            }
+        }
+
+        ZuzAvazaKey {
+            objectName: "applicationKey"
+            width: 120 * dShowRatio_W
+            height: 80 * dShowRatio_H
+            icon: "qrc:/ZuzAvaza_new/Image/应用.png"
+            enabled: bottomBar.keys.appEnabled
+            onTapped: {
+                cpp_para.set_para("m_lastUserName", bottomBar.strUserName)
+                cpp_para.set_para("m_strlastMaterialSelName", bottomBar.strMaterialName)
+                show_qml("qrc:/ZuzAvaza_new/Design/Application/ApplicationDesigner.qml", m_root)
+            }
+        }
+    }
+}

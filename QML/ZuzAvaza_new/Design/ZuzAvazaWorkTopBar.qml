@@ -1,0 +1,155 @@
+import QtQuick 2.12
+import "js/work_rules.js" as Rules
+
+// Top bar of the work screen: clock, material in use, production count.
+Item {
+    id: topBar
+
+    property bool m_bUsePrdSet: false
+    property bool bRun: false
+    property int nMaterialIndex: 0
+    property string strMaterialName: ""
+    property string strClock: ""
+    property string strCount: "0"
+
+    function clockText() {
+        return new Date().toLocaleString(Qt.locale("de_DE"), "  yy-MM-dd  hh:mm")
+    }
+    function materialLabel(number, name) {
+        switch (number) {
+        case 0: return qsTr("主界面")
+        case 1: return qsTr("DTF")
+        case 2: return qsTr("MDF")
+        case 3: return qsTr("HTV")
+        case 4: return qsTr("布艺")
+        case 5: return qsTr("水晶")
+        case 6: return qsTr("金属板")
+        case 7: return qsTr("石板")
+        default: return name
+        }
+    }
+
+    Component.onCompleted: {
+        strClock = clockText()
+        nMaterialIndex = Rules.toInt(cpp_para.try_get_para("m_strMaterialSelNameIndex", "0"))
+        strMaterialName = cpp_para.try_get_para("m_strMaterialSelName", "M1")
+        m_bUsePrdSet = cpp_para.try_get_para("m_nUseProductionSet", "0") === "1"
+        if (m_bUsePrdSet)
+            strCount = Rules.planText(0, cpp_para.try_get_para("m_nProductionSet", "0"))
+        else
+            strCount = cpp_para.try_get_para("m_nProductionCount", "0")
+    }
+
+    Timer {
+        interval: 10000
+        repeat: true
+        running: true
+        onTriggered: topBar.strClock = topBar.clockText()
+    }
+
+    Connections {
+        target: cpp_signal
+        onUpdate_zuzavaza_workui: topBar.bRun = bRun
+        onUpdate_zuzavaza_workcount: {
+            if (!topBar.m_bUsePrdSet)
+                topBar.strCount = Rules.countText(dcount)
+        }
+        onUpdate_zuzavaza_setprdcount: {
+            if (topBar.m_bUsePrdSet)
+                topBar.strCount = Rules.planText(dcount, cpp_para.try_get_para("m_nProductionSet", "0"))
+        }
+    }
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        x: 12 * dShowRatio_W
+        spacing: 13 * dShowRatio_W
+
+        Rectangle {
+            objectName: "clockTile"
+            width: 280 * dShowRatio_W
+            height: 65 * dShowRatio_H
+            radius: 8 * dShowRatio_Min
+            color: "#000e33"
+            border.color: "#3c73b4"
+            border.width: 2
+            Text {
+                objectName: "clock"
+                anchors.centerIn: parent
+                text: topBar.strClock
+                color: "white"
+                font.pixelSize: 28 * dShowRatio_Min
+            }
+        }
+
+        Rectangle {
+            objectName: "materialTile"
+            width: 250 * dShowRatio_W
+            height: 65 * dShowRatio_H
+            radius: 8 * dShowRatio_Min
+            color: "#000e33"
+            border.color: "#3c73b4"
+            border.width: 2
+            Text {
+                objectName: "material"
+                anchors.fill: parent
+                anchors.margins: 6 * dShowRatio_W
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: topBar.materialLabel(topBar.nMaterialIndex, topBar.strMaterialName)
+                color: "white"
+                font.pixelSize: 28 * dShowRatio_Min
+            }
+            ZuzAvazaTouch {
+                anchors.fill: parent
+                onClicked: {
+                    if (Rules.isOwnMaterial(topBar.nMaterialIndex))
+                        show_qml("qrc:/ZuzAvaza_new/Design/MaterialSelect/MaterialNameKeyboard.qml", m_root)
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "productionTile"
+            width: 220 * dShowRatio_W
+            height: 65 * dShowRatio_H
+            radius: 8 * dShowRatio_Min
+            color: "#000e33"
+            border.color: "#3c73b4"
+            border.width: 2
+            enabled: Rules.workControls(topBar.bRun).production
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 6 * dShowRatio_W
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 40 * dShowRatio_W
+                    height: 40 * dShowRatio_H
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/ZuzAvaza_new/Image/计数.png"
+                }
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10 * dShowRatio_W
+                    height: 30 * dShowRatio_H
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/ZuzAvaza_new/Image/冒号.png"
+                }
+                Text {
+                    objectName: "count"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: topBar.strCount
+                    color: "white"
+                    font.pixelSize: 28 * dShowRatio_Min
+                    font.bold: true
+                }
+            }
+            ZuzAvazaTouch {
+                anchors.fill: parent
+                onClicked: show_qml("qrc:/ZuzAvaza_new/Design/Application/ProductionCalculate/ProductionCal.qml", m_root)
+            }
+        }
+    }
+}
