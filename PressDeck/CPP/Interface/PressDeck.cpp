@@ -1,14 +1,584 @@
 #include "PressDeck.h"
 
+#include "Platform.h"
+#include "QmlSignal.h"
+
+#include <QApplication>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include <exception>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <linux/watchdog.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#ifndef PRESSDECK_SUDO_PASSWORD
+#define PRESSDECK_SUDO_PASSWORD ""
+#endif
+
+namespace {
+const char kWatchdog[] = "/dev/watchdog";
+const char kBuzzer[] = "/sys/class/gpio/gpio362/value";
+const char kBacklightParam[] = "/sys/kernel/debug/dispdbg/param";
+const char kBacklightStart[] = "/sys/kernel/debug/dispdbg/start";
+const char kUsbLanguage[] = "/mnt/disk/Language";
+const char kLanguageDir[] = "/home/tpuser/Public/Zemtor/Language";
+const char kUpdateProgram[] = "/home/tpuser/Public/Zemtor/Bootload";
+const char kFixMarker[] = "/home/tpuser/fixNoAudioOutput.txt";
+const char kClockDiagnostics[] = "/home/tpuser/qmo_test.txt";
+const char kMotion[] = "ZuzAvazaMotion";
+
+const int kWatchdogTimeoutS = 10;
+const int kFeedMs = 1000;
+const int kProgressMs = 100;
+const int kClickMs = 15;
+// The hardware clock answers in well under a second; a hung sudo must not
+// hold the GUI thread near the watchdog's 10 s.
+const int kClockReadMs = 3000;
+
+PressDeck::FolderChooser g_folderChooser;
+PressDeck::QuestionAnswer g_questionAnswer;
+
+QString dev(const char *panelPath)
+{
+    return Platform::path(QString::fromLatin1(panelPath));
+}
+
+// An argument the handler reads: absent or empty counts as missing.
+bool has_arg(const QStringList &f, int i)
+{
+    return f.size() > i && !f.at(i).isEmpty();
+}
+
+bool widgets_available()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+void sync_file(QFile &file)
+{
+    file.flush();
+    if (file.handle() >= 0)
+        ::fsync(file.handle());
+}
+} // namespace
 
 PressDeck::PressDeck(const QString &name, QObject *parent) : BaseModule(name, QStringLiteral("null"), parent) {}
 
-PressDeck::~PressDeck() = default;
+PressDeck::~PressDeck()
+{
+    // The descriptor stays open on purpose: a program that ends without
+    // closedog() leaves the watchdog to reset the board.
+    if (m_wdtTimer)
+        m_wdtTimer->stop();
+    if (m_progressTimer)
+        m_progressTimer->stop();
+}
 
-void PressDeck::init() {}
+void PressDeck::set_folder_chooser(FolderChooser chooser)
+{
+    g_folderChooser = std::move(chooser);
+}
+
+void PressDeck::set_question_answer(QuestionAnswer answer)
+{
+    g_questionAnswer = std::move(answer);
+}
+
+bool PressDeck::is_machine_time_text(const QString &text)
+{
+    // ASCII digits only, anchored at the very end (no trailing line feed):
+    // the text ends up inside a shell command.
+    static const QRegularExpression re(QStringLiteral(
+        "\\A[0-9]{1,4}-[0-9]{1,4}-[0-9]{1,4} [0-9]{1,4}:[0-9]{1,4}:[0-9]{1,4}\\z"));
+    return re.match(text).hasMatch();
+}
+
+// ---------------------------------------------------------------- start
+
+void PressDeck::init()
+{
+    installation_fix();
+
+    if (!m_progressTimer) {
+        m_progressTimer = new QTimer(this);
+        connect(m_progressTimer, &QTimer::timeout, this, &PressDeck::progress_step);
+    }
+    if (!m_wdtTimer) {
+        m_wdtTimer = new QTimer(this);
+        connect(m_wdtTimer, &QTimer::timeout, this, &PressDeck::feed_watchdog);
+    }
+
+    set_ini_para(QStringLiteral("test_watchdog_timeout"), QStringLiteral("0"));
+    if (m_wdt_fd == -1)
+        open_watchdog();
+    set_ini_para(QStringLiteral("test_watchdog_return"), QString::number(m_wdt_fd));
+
+    Platform::system(QStringLiteral("echo 0 > %1").arg(dev(kBuzzer)));
+
+    set_ini_para(QStringLiteral("m_nUserType"), QStringLiteral("0"));
+    set_ini_para(QStringLiteral("m_nMachType"), QStringLiteral("4"));
+    set_ini_para(QStringLiteral("m_nRunSide"), QStringLiteral("0"));
+    set_ini_para(QStringLiteral("m_nNeedSetPara"), QStringLiteral("1"));
+    set_ini_para(QStringLiteral("m_nNeedCheckDoubleExe"), QStringLiteral("1"));
+    set_ini_para(QStringLiteral("m_sUpdFile"), QStringLiteral("KestrelK9Max"));
+
+    apply_brightness(try_get_ini_para(QStringLiteral("m_nBright"), QStringLiteral("100")).toInt());
+}
+
+void PressDeck::installation_fix()
+{
+    const QString watchdogOwner = QStringLiteral("sudo chown tpuser %1").arg(dev(kWatchdog));
+    const QString markerPath = dev(kFixMarker);
+    const QFileInfo marker(markerPath);
+    if (marker.exists() && marker.isFile()) {
+        const int rc = Platform::system(watchdogOwner);
+        if (rc != 0)
+            qDebug().noquote() << "命令启动失败，退出码：" << rc;
+        return;
+    }
+
+    QFile file(markerPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug().noquote() << "文件创建失败:" << file.errorString();
+        return;
+    }
+    file.close();
+
+    const QStringList commands{
+        QStringLiteral("gpasswd -a tpuser pulse-access"),
+        QStringLiteral("sudo sed -i  \"s/root/tpuser/\" %1").arg(Platform::path(QStringLiteral("/etc/slim.conf"))),
+        watchdogOwner,
+        QStringLiteral("sudo reboot"),
+    };
+    for (const QString &command : commands) {
+        const int rc = Platform::system(command);
+        if (rc != 0)
+            qDebug().noquote() << "命令启动失败，退出码：" << rc;
+    }
+}
+
+// ---------------------------------------------------------------- watchdog
+
+void PressDeck::open_watchdog()
+{
+    const QByteArray device = QFile::encodeName(dev(kWatchdog));
+    // Close-on-exec: shell commands and detached programs must not inherit
+    // the device and keep it open after we have closed it.
+    m_wdt_fd = ::open(device.constData(), O_WRONLY | O_CLOEXEC);
+    if (m_wdt_fd == -1) {
+        qDebug() << "/dev/watchdogfail to open !";
+        return;
+    }
+    qDebug() << "/dev/watchdog is opened!";
+
+    int timeout = kWatchdogTimeoutS;
+    ::ioctl(m_wdt_fd, WDIOC_SETTIMEOUT, &timeout);
+    // What the device reports; a device that answers nothing reports 0.
+    int reported = 0;
+    ::ioctl(m_wdt_fd, WDIOC_GETTIMEOUT, &reported);
+    qDebug("The timeout was is %d seconds", reported);
+    set_ini_para(QStringLiteral("test_watchdog_timeout"), QString::number(reported));
+
+    m_wdtTimer->start(kFeedMs);
+}
+
+void PressDeck::feed_watchdog()
+{
+    if (m_wdt_fd == -1)
+        return;
+    const ssize_t n = ::write(m_wdt_fd, "\0", 1);
+    Q_UNUSED(n)
+}
+
+void PressDeck::closedog()
+{
+    if (m_wdt_fd == -1)
+        return;
+    if (m_wdtTimer)
+        m_wdtTimer->stop();
+    const ssize_t n = ::write(m_wdt_fd, "V", 1);
+    Q_UNUSED(n)
+    const int rc = ::close(m_wdt_fd);
+    m_wdt_fd = -1;
+    qDebug() << "==>watchdog closed:" << rc;
+}
+
+// ---------------------------------------------------------------- routing
 
 void PressDeck::handle_cmd(QString cmd)
 {
-    Q_UNUSED(cmd)
+    const QStringList f = split_cmd(cmd);
+    // Other sender tags belong to modules this program does not have.
+    if (f.value(0) == QLatin1String("Qml"))
+        Qml_cmd(cmd.mid(5));
+}
+
+const QHash<QString, PressDeck::Handler> &PressDeck::qml_table()
+{
+    static const QHash<QString, Handler> table{
+        {QStringLiteral("Bee"), &PressDeck::cmd_bee},
+        {QStringLiteral("SetBright"), &PressDeck::cmd_set_bright},
+        {QStringLiteral("SetVolume"), &PressDeck::cmd_set_volume},
+        {QStringLiteral("GetMachineTime"), &PressDeck::cmd_get_machine_time},
+        {QStringLiteral("SetMachineTime"), &PressDeck::cmd_set_machine_time},
+        {QStringLiteral("SetShowTempl"), &PressDeck::cmd_show_templ},
+        {QStringLiteral("SetShowHumidy"), &PressDeck::cmd_show_humidy},
+        {QStringLiteral("update_sys"), &PressDeck::cmd_update_sys},
+        {QStringLiteral("update_lang"), &PressDeck::cmd_update_lang},
+        {QStringLiteral("update_Zemtor"), &PressDeck::cmd_update_zemtor},
+        {QStringLiteral("openPDF"), &PressDeck::cmd_open_pdf},
+        {QStringLiteral("set_importPath"), &PressDeck::cmd_set_import_path},
+        {QStringLiteral("set_UDiskPath"), &PressDeck::cmd_set_udisk_path},
+        {QStringLiteral("start_takephoto_progress"), &PressDeck::cmd_start_progress},
+        {QStringLiteral("stop_takephoto_progress"), &PressDeck::cmd_stop_progress},
+        // Meant for a communication module this program does not contain.
+        {QStringLiteral("get_Zemtor"), &PressDeck::cmd_ignored},
+        {QStringLiteral("sendfile"), &PressDeck::cmd_ignored},
+        {QStringLiteral("createGcode"), &PressDeck::cmd_ignored},
+        {QStringLiteral("saveGcodeAs"), &PressDeck::cmd_ignored},
+        {QStringLiteral("Range"), &PressDeck::cmd_ignored},
+    };
+    return table;
+}
+
+void PressDeck::Qml_cmd(const QString &cmd)
+{
+    const QStringList f = split_cmd(cmd);
+    const Handler handler = qml_table().value(f.value(0), nullptr);
+    if (handler)
+        (this->*handler)(f);
+}
+
+void PressDeck::cmd_ignored(const QStringList &f)
+{
+    Q_UNUSED(f)
+}
+
+// ---------------------------------------------------------------- buzzer, display, sound
+
+void PressDeck::cmd_bee(const QStringList &f)
+{
+    if (try_get_ini_para(QStringLiteral("m_nEnableBtnBee"), QStringLiteral("0")).toInt() == 0)
+        return;
+    if (!has_arg(f, 1))
+        return;
+    if (f.at(1) == QLatin1String("1")) {
+        Platform::system(QStringLiteral("echo 1 > %1").arg(dev(kBuzzer)));
+        // A plain sleep: a nested event loop here would let the release
+        // command overtake the click.
+        QThread::msleep(kClickMs);
+    }
+    Platform::system(QStringLiteral("echo 0 > %1").arg(dev(kBuzzer)));
+}
+
+void PressDeck::cmd_set_bright(const QStringList &f)
+{
+    if (!has_arg(f, 1))
+        return;
+    apply_brightness(f.at(1).toInt());
+}
+
+void PressDeck::apply_brightness(int value)
+{
+    set_ini_para(QStringLiteral("m_nBright"), QString::number(value));
+    const int param = 200 - value;   // the driver takes a dimming value
+    Platform::system(QStringLiteral("echo %1 > %2").arg(param).arg(dev(kBacklightParam)));
+    qDebug().noquote() << "亮度:" << param;
+    Platform::system(QStringLiteral("echo 1 > %1").arg(dev(kBacklightStart)));
+}
+
+void PressDeck::cmd_set_volume(const QStringList &f)
+{
+    if (!has_arg(f, 1))
+        return;
+    const QString volume = f.at(1);
+    // The mixer control is an attenuation; below 10 it distorts.
+    int level = 40 - volume.toInt();
+    if (level < 10)
+        level = 10;
+    set_ini_para(QStringLiteral("m_nVolume"), volume);
+    const QString command = QStringLiteral("amixer -D hw:audiocodec cset name='digital volume' %1").arg(level);
+    Platform::system(command);
+    qDebug().noquote() << command;
+    qDebug().noquote() << try_get_ini_para(QStringLiteral("m_nVolume"), QString());
+}
+
+void PressDeck::cmd_show_templ(const QStringList &f)
+{
+    if (has_arg(f, 1))
+        emit m_trans->update_showTempl(f.at(1).toInt());
+}
+
+void PressDeck::cmd_show_humidy(const QStringList &f)
+{
+    if (has_arg(f, 1))
+        emit m_trans->update_showHumidy(f.at(1).toInt());
+}
+
+// ---------------------------------------------------------------- clock
+
+void PressDeck::cmd_get_machine_time(const QStringList &f)
+{
+    Q_UNUSED(f)
+    emit m_trans->update_MachineTime(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+void PressDeck::cmd_set_machine_time(const QStringList &f)
+{
+    const QString when = f.value(1);
+    if (!is_machine_time_text(when)) {
+        qDebug() << "SetMachineTime refused, not a date and time:" << when;
+        return;
+    }
+    try {
+        Platform::system(QStringLiteral("sudo date -s '%1'").arg(when));
+
+        const QString readClock =
+            QStringLiteral("date -d \"$(echo '%1' | sudo -S hwclock --show 2>/dev/null)\" '+%Y-%m-%d %H:%M:%S'")
+                .arg(QStringLiteral(PRESSDECK_SUDO_PASSWORD));
+        const Platform::Result r = Platform::run(QStringLiteral("bash"), {QStringLiteral("-c"), readClock}, kClockReadMs);
+        if (!r.finished)
+            qDebug() << "hardware clock read did not finish";
+        const QString hwclock = QString::fromLocal8Bit(r.output).trimmed();
+
+        QFile file(dev(kClockDiagnostics));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return;
+        file.write(when.toUtf8() + '\n');
+        file.write(hwclock.toUtf8() + '\n');
+        sync_file(file);
+        file.close();
+        Msleep(50);
+        show_message(tr("日期时间设置成功"));
+    } catch (const std::exception &e) {
+        qDebug() << "SetMachineTime Failed:" << e.what();
+    }
+}
+
+// ---------------------------------------------------------------- updates
+
+void PressDeck::cmd_update_sys(const QStringList &f)
+{
+    Q_UNUSED(f)
+    // The update program takes as long as it takes: disarm first.
+    closedog();
+    const Platform::Result r = Platform::run(dev(kUpdateProgram), {}, -1);
+    qDebug() << "update program ended:" << r.exitCode;
+}
+
+bool PressDeck::replace_language_file(const QString &src, const QString &dst)
+{
+    // Copy beside the installed file and swap it in, so a failed copy never
+    // leaves the language without its file.
+    const QString part = dst + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(src, part))
+        return false;
+    QFile copied(part);
+    if (copied.open(QIODevice::ReadWrite)) {
+        sync_file(copied);
+        copied.close();
+    }
+    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(dst).constData()) != 0) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+void PressDeck::cmd_update_lang(const QStringList &f)
+{
+    Q_UNUSED(f)
+    const QString usbDir = dev(kUsbLanguage);
+    if (!QFileInfo(usbDir).isDir())
+        return;
+    const QString installedDir = dev(kLanguageDir);
+
+    bool failed = false;
+    const QStringList names =
+        QDir(usbDir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString &name : names) {
+        qDebug().noquote() << name;
+        const QString installed = installedDir + QLatin1Char('/') + name;
+        if (!QFileInfo::exists(installed))
+            continue;   // only languages already installed are replaced
+        if (!replace_language_file(usbDir + QLatin1Char('/') + name, installed)) {
+            failed = true;
+            break;
+        }
+    }
+
+    const int rc = Platform::system(QStringLiteral("chmod 777 %1 -R").arg(installedDir));
+    qDebug() << "chomd Language:" << rc;
+
+    if (failed) {
+        qDebug() << "update language error,please contact develop";
+        show_message(tr("语言包更新失败,请联系售后!"));
+    } else {
+        qDebug() << "update language success,please reboot";
+        show_message(tr("语言包更新完成,请重新开机!"));
+    }
+}
+
+void PressDeck::cmd_update_zemtor(const QStringList &f)
+{
+    Q_UNUSED(f)
+    const QString path = try_get_ini_para(QStringLiteral("m_strUpdatePath"), QStringLiteral("D:/"));
+    if (!QFileInfo::exists(path + QStringLiteral("/Zemtor.upd"))) {
+        show_message(tr("Zemtor.upd升级程序不在") + path + tr("目录下"));
+        return;
+    }
+    qDebug() << "update file found; no communication module takes it";
+}
+
+// ---------------------------------------------------------------- files and folders
+
+void PressDeck::cmd_open_pdf(const QStringList &f)
+{
+    if (!has_arg(f, 1))
+        return;
+    // One program argument, never a shell line; an absolute path cannot be
+    // mistaken for an option of the viewer.
+    const QString file = QFileInfo(f.at(1)).absoluteFilePath();
+    qDebug() << "evince" << file;
+    Platform::startDetached(QStringLiteral("evince"), {file});
+}
+
+void PressDeck::cmd_set_import_path(const QStringList &f)
+{
+    Q_UNUSED(f)
+    choose_folder(QStringLiteral("m_strUpdatePath"));
+}
+
+void PressDeck::cmd_set_udisk_path(const QStringList &f)
+{
+    Q_UNUSED(f)
+    choose_folder(QStringLiteral("m_strUDiskPath"));
+}
+
+void PressDeck::choose_folder(const QString &key)
+{
+    QString start = try_get_ini_para(key, QStringLiteral("D:\\"));
+    if (start == QLatin1String("0"))
+        start = QStringLiteral("D:\\");
+    const QString title = tr("文件路径");
+
+    QString chosen;
+    if (g_folderChooser)
+        chosen = g_folderChooser(title, start);
+    else if (widgets_available())
+        chosen = QFileDialog::getExistingDirectory(nullptr, title, start);
+    if (chosen.isEmpty())
+        chosen = start;
+
+    set_ini_para(key, chosen);
+    emit m_trans->qml_fresh_parameter();
+}
+
+// ---------------------------------------------------------------- progress ticker
+
+void PressDeck::cmd_start_progress(const QStringList &f)
+{
+    if (!has_arg(f, 1) || !has_arg(f, 2))
+        return;
+    m_dProgress = f.at(1).toDouble();
+    m_dProgressEnd = f.at(2).toDouble();
+    m_nProgressKind = f.value(3).toInt();
+    if (m_progressTimer)
+        m_progressTimer->start(kProgressMs);
+}
+
+void PressDeck::cmd_stop_progress(const QStringList &f)
+{
+    Q_UNUSED(f)
+    if (m_progressTimer)
+        m_progressTimer->stop();
+}
+
+void PressDeck::progress_step()
+{
+    // Never past the end: the last step lands on it exactly.
+    if (m_dProgress < m_dProgressEnd - 1e-9)
+        m_dProgress = qMin(m_dProgress + 0.01, m_dProgressEnd);
+    else
+        m_dProgress = m_dProgressEnd;
+
+    if (m_nProgressKind == 0)
+        emit m_trans->update_file_trans_progress(m_dProgress);
+    else if (m_nProgressKind == 1)
+        emit m_trans->update_takephoto_trans_progress(m_dProgress);
+}
+
+// ---------------------------------------------------------------- direct calls
+
+void PressDeck::exitSoft()
+{
+    const QString machType = try_get_ini_para(QStringLiteral("m_nMachType"), QString());
+    Q_UNUSED(machType)
+}
+
+int PressDeck::show_question_productionDone(const QString &title, const QString &info)
+{
+    if (g_questionAnswer)
+        return g_questionAnswer(title, info);
+    if (!widgets_available())
+        return 0;
+    QMessageBox box(QMessageBox::Question, title, info);
+    QPushButton *setQuantity = box.addButton(tr("设置产量"), QMessageBox::AcceptRole);
+    QPushButton *leavePlan = box.addButton(tr("切换非产量模式"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == static_cast<QAbstractButton *>(setQuantity))
+        return 1;
+    if (box.clickedButton() == static_cast<QAbstractButton *>(leavePlan))
+        return 2;
+    return 0;
+}
+
+void PressDeck::call_motion(const char *method)
+{
+    BaseModule *motion = get_module(QString::fromLatin1(kMotion));
+    if (!motion) {
+        qDebug() << "no module" << kMotion << "for" << method;
+        return;
+    }
+    if (!QMetaObject::invokeMethod(motion, method, Qt::DirectConnection))
+        qDebug() << kMotion << "does not offer" << method;
+}
+
+void PressDeck::openSerial()
+{
+    call_motion("OpenSerial");
+}
+
+void PressDeck::closeSerial()
+{
+    call_motion("CloseSerial");
+}
+
+void PressDeck::refreshPort()
+{
+    call_motion("EnumPortName");
+}
+
+// ---------------------------------------------------------------- messages
+
+void PressDeck::show_message(const QString &info)
+{
+    set_ini_para(QStringLiteral("m_strMessageInfo"), info);
+    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
+    emit m_trans->qml_test(QString());
 }
