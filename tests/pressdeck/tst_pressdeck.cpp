@@ -1,6 +1,7 @@
 // The main module against a throw-away panel root: commands are journaled,
 // the watchdog is a plain stand-in file, the USB disk a folder.
 #include "PressDeck/CPP/Interface/PressDeck.h"
+#include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaMotion.h"
 
 #include "Platform.h"
 #include "QmlSignal.h"
@@ -118,6 +119,7 @@ private slots:
     void commands_without_effect_data();
     void commands_without_effect();
     void screens_can_call_the_module();
+    void port_calls_reach_machine_control();
 };
 
 void TstPressDeck::init()
@@ -648,6 +650,26 @@ void TstPressDeck::screens_can_call_the_module()
     m_deck->refreshPort();
     m_deck->exitSoft();
     QCOMPARE(m_panel->commands(), QStringList());
+}
+
+void TstPressDeck::port_calls_reach_machine_control()
+{
+    startQuiet();
+    // Not started: it has no link, so nothing touches a port.
+    ZuzAvazaMotion motion;
+    QmlSignal *s = QmlSignal::get_instance();
+    QSignalSpy names(s, &QmlSignal::update_tportname);
+    QSignalSpy state(s, &QmlSignal::update_tportstate);
+    m_panel->setPara(QStringLiteral("m_nSerialisOpen"), QStringLiteral("1"));
+
+    m_deck->refreshPort();
+    QCOMPARE(names.count(), 1);
+    QCOMPARE(m_panel->para(QStringLiteral("m_nSerialTotalNum")), QStringLiteral("0"));
+    m_deck->closeSerial();
+    QCOMPARE(state.count(), 1);
+    QCOMPARE(state.at(0).at(0).toInt(), 0);
+    QCOMPARE(m_panel->para(QStringLiteral("m_nSerialisOpen")), QStringLiteral("0"));
+    m_deck->openSerial();
 }
 
 QTEST_MAIN(TstPressDeck)

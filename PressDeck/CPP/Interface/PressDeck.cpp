@@ -561,17 +561,17 @@ void PressDeck::call_motion(const char *method)
 
 void PressDeck::openSerial()
 {
-    call_motion("OpenSerial");
+    call_motion("openSerial");
 }
 
 void PressDeck::closeSerial()
 {
-    call_motion("CloseSerial");
+    call_motion("closeSerial");
 }
 
 void PressDeck::refreshPort()
 {
-    call_motion("EnumPortName");
+    call_motion("refreshPort");
 }
 
 // ---------------------------------------------------------------- messages
