@@ -1,14 +1,471 @@
 #include "ParamMge.h"
 
-#include <QDebug>
+#include "Platform.h"
+#include "PrintLog.h"
+#include "QmlSignal.h"
+#include "global_para.h"
 
-ParamMge::ParamMge(const QString &name, QObject *parent) : BaseModule(name, QStringLiteral("null"), parent) {}
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+const char kChmodMaterial[] = "chmod 777 /home/tpuser/Public/Zemtor/Config/TechLibrary/MainMaterial -R";
+const char kChmodTech[] = "chmod 777 /home/tpuser/Public/Zemtor/Config/TechLibrary -R";
+
+struct Preset {
+    int temperature;
+    int time;
+};
+// Factory temperature (°C) and press time (s) of the presets 0 to 7.
+const Preset kPresets[8] = {{100, 60}, {160, 15}, {180, 120}, {160, 15}, {180, 60}, {180, 240}, {180, 60}, {190, 480}};
+
+ParamMge::KeyValues material_values(int temperature, int time)
+{
+    const QString t = QString::number(time);
+    return {
+        {QStringLiteral("m_nDestTemperature"), QString::number(temperature)},
+        {QStringLiteral("m_nDestTimer"), t},
+        {QStringLiteral("m_nDestTimerL1"), t},
+        {QStringLiteral("m_nDestTimerL2"), QStringLiteral("0")},
+        {QStringLiteral("m_nDestTimerL3"), QStringLiteral("0")},
+        {QStringLiteral("m_nDestTimerL4"), QStringLiteral("0")},
+        {QStringLiteral("m_nDestTimerR1"), t},
+        {QStringLiteral("m_nDestTimerR2"), QStringLiteral("0")},
+        {QStringLiteral("m_nDestTimerR3"), QStringLiteral("0")},
+        {QStringLiteral("m_nDestTimerR4"), QStringLiteral("0")},
+        {QStringLiteral("m_nDestPress"), QStringLiteral("50")},
+        {QStringLiteral("m_nDestPressL"), QStringLiteral("50")},
+        {QStringLiteral("m_nDestPressR"), QStringLiteral("50")},
+        {QStringLiteral("m_nSegmentCountL"), QStringLiteral("1")},
+        {QStringLiteral("m_nSegmentCountR"), QStringLiteral("1")},
+        {QStringLiteral("m_nCurCountIndexL"), QStringLiteral("0")},
+        {QStringLiteral("m_nCurCountIndexR"), QStringLiteral("0")},
+    };
+}
+
+QStringList sorted(QStringList names)
+{
+    // Exact character order: upper case before lower case, whatever the locale.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+QStringList sub_dirs(const QString &dir)
+{
+    return sorted(QDir(dir).entryList(QDir::Dirs | QDir::NoDotAndDotDot));
+}
+
+// Path as given, without trailing separators ("/" stays "/").
+QString strip_trailing(QString p)
+{
+    while (p.length() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
+}
+
+bool strictly_below(const QString &path, const QString &root)
+{
+    return !path.isEmpty() && !root.isEmpty() && path.startsWith(root + QLatin1Char('/'));
+}
+} // namespace
+
+const char *const ParamMge::kDefaultPassword = "907815";
+const char *const ParamMge::kBuiltInUser = "Guest";
+
+ParamMge::ParamMge(const QString &name, QObject *parent) : BaseModule(name, QStringLiteral("null"), parent)
+{
+    const QString project = Platform::projectDir();
+    m_strTechPath = QStringLiteral("%1/Config/TechLibrary/").arg(project);
+    m_strParaPath = QStringLiteral("%1/Config/").arg(project);
+    m_log->vlog(QStringLiteral("参数管理ParamMge注册完成"));
+}
 
 ParamMge::~ParamMge() = default;
 
-void ParamMge::init() {}
+ParamMge::KeyValues ParamMge::preset_values(int n)
+{
+    const Preset &p = kPresets[qBound(0, n, 7)];
+    return material_values(p.temperature, p.time);
+}
+
+ParamMge::KeyValues ParamMge::new_material_values()
+{
+    return material_values(100, 60);
+}
+
+bool ParamMge::is_safe_name(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && !name.contains(QLatin1Char('/'))
+        && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String(".."));
+}
+
+bool ParamMge::write_ini_keys(const QString &file, const KeyValues &values)
+{
+    const QFileInfo fi(file);
+    // QSettings would create missing folders; a user folder that could not be made stays missing.
+    if (!fi.absoluteDir().exists() || (fi.exists() && !fi.isFile()))
+        return false;
+
+    if (fi.exists()) {
+        // QSettings replaces the file atomically and keeps the keys we do not set.
+        QSettings s(file, QSettings::IniFormat);
+        s.setIniCodec("UTF-8");
+        for (const auto &kv : values)
+            s.setValue(kv.first, kv.second);
+        s.sync();
+        return s.status() != QSettings::AccessError;
+    }
+
+    // A new file appears complete or not at all. The hidden name keeps a leftover
+    // of a power cut out of every listing.
+    const QString tmp = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".new");
+    QFile::remove(tmp);
+    {
+        QSettings s(tmp, QSettings::IniFormat);
+        s.setIniCodec("UTF-8");
+        for (const auto &kv : values)
+            s.setValue(kv.first, kv.second);
+        s.sync();
+        if (s.status() != QSettings::NoError) {
+            QFile::remove(tmp);
+            return false;
+        }
+    }
+    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(file).constData()) != 0) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
+}
+
+bool ParamMge::create_user_dirs(const QString &userDir)
+{
+    if (!QFileInfo::exists(userDir)) {
+        if (QDir().mkdir(userDir))
+            qDebug().noquote() << QStringLiteral("dirUserpath=") + userDir;
+    }
+    QDir().mkdir(userDir + QStringLiteral("/SelfMaterial"));
+    return QFileInfo(userDir).isDir();
+}
+
+void ParamMge::write_user_files(const QString &userDir, const QString &password, bool onlyMissing)
+{
+    for (int n = 0; n < 8; ++n) {
+        const QString f = userDir + QStringLiteral("/%1.ini").arg(n);
+        if (onlyMissing && QFileInfo::exists(f))
+            continue;
+        write_ini_keys(f, preset_values(n));
+    }
+    const QString info = userDir + QStringLiteral("/info.ini");
+    if (onlyMissing && QFileInfo::exists(info))
+        return;
+    write_ini_keys(info, {
+        {QStringLiteral("m_sPassWord"), password},
+        {QStringLiteral("m_sCteateTime"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+        {QStringLiteral("m_sSelName"), QStringLiteral("Default")},
+    });
+}
+
+bool ParamMge::install_factory_tree(const QString &configDir)
+{
+    const QString tech = configDir + QStringLiteral("/TechLibrary");
+    if (!QDir().mkpath(tech + QStringLiteral("/MainMaterial")) || !QDir().mkpath(tech + QStringLiteral("/Production")))
+        return false;
+    const QString guest = tech + QStringLiteral("/MainMaterial/") + QLatin1String(kBuiltInUser);
+    if (!create_user_dirs(guest))
+        return false;
+    write_user_files(guest, QLatin1String(kDefaultPassword), true);
+    return QFileInfo(guest + QStringLiteral("/info.ini")).isFile()
+        && QFileInfo(guest + QStringLiteral("/SelfMaterial")).isDir();
+}
+
+void ParamMge::init()
+{
+    const QString appDir = m_strAppDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_strAppDir;
+    if (QFileInfo::exists(appDir + QStringLiteral("/Config/TechLibrary")))
+        m_strTechPath = appDir + QStringLiteral("/Config/TechLibrary/");
+    if (QFileInfo::exists(appDir + QStringLiteral("/Config")))
+        m_strParaPath = appDir + QStringLiteral("/Config/");
+    qDebug() << "technology library" << m_strTechPath << "configuration" << m_strParaPath;
+
+    if (sub_dirs(m_strTechPath).isEmpty())
+        show_message(tr("工艺库缺失"));
+}
+
+void ParamMge::show_message(const QString &text)
+{
+    set_ini_para(QStringLiteral("m_strMessageInfo"), text);
+    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
+    emit m_trans->qml_test(QString());
+}
+
+QVariant ParamMge::get_config_path()
+{
+    return QVariant(m_strParaPath);
+}
+
+int ParamMge::check_file_exist(const QString &filepath)
+{
+    return QFileInfo::exists(Platform::path(filepath)) ? 1 : 0;
+}
+
+int ParamMge::check_dir_exist(const QString &dirpath, int nmkdir)
+{
+    const QString dir = Platform::path(dirpath);
+    if (nmkdir == 1 && !QFileInfo(dir).isDir()) {
+        const bool ok = !dir.isEmpty() && QDir().mkdir(dir);
+        qDebug() << "mkdir:" << ok;
+    }
+    return !dir.isEmpty() && QFileInfo(dir).isDir() ? 1 : 0;
+}
+
+QStringList ParamMge::get_all_filesname(const QString &path, const QString &filter)
+{
+    const QString dir = Platform::path(path);
+    QStringList names;
+    if (dir.isEmpty())
+        return names;
+    const QStringList files = sorted(QDir(dir).entryList(QDir::Files | QDir::Readable));
+    for (const QString &f : files) {
+        if (filter == QLatin1String("*") || f.endsWith(filter, Qt::CaseSensitive))
+            names << QFileInfo(dir + QLatin1Char('/') + f).completeBaseName();
+    }
+    return names;
+}
+
+void ParamMge::reload_para_pack()
+{
+    if (try_get_ini_para(QStringLiteral("m_nMachType"), QStringLiteral("0")).toInt() == 4)
+        set_local_para(QStringLiteral("m_strPackName"), QStringLiteral("MainMaterial"));
+}
+
+QStringList ParamMge::get_all_username_dirs()
+{
+    return sub_dirs(m_strTechPath + QStringLiteral("MainMaterial"));
+}
+
+void ParamMge::add_new_user(const QString &strUserName, const QString &strPassword)
+{
+    if (!is_safe_name(strUserName)) {
+        qDebug() << "refused user name" << strUserName;
+        return;
+    }
+    const QString dir = m_strTechPath + QStringLiteral("MainMaterial/%1").arg(strUserName);
+    create_user_dirs(dir);
+    Platform::system(QLatin1String(kChmodMaterial));
+    write_user_files(dir, strPassword, false);
+    const QString info = m_strTechPath + QStringLiteral("MainMaterial/%1/").arg(strUserName) + QStringLiteral("info.ini");
+    qDebug().noquote() << QStringLiteral("创建用户文件完成，") + QStringLiteral(" dirUserpath=") + dir
+                              + QStringLiteral(" strUserPwd") + info;
+}
+
+bool ParamMge::modify_user(const QString &strUserName, const QString &strNewUserName)
+{
+    qDebug().noquote() << QStringLiteral("原命名：") + strUserName + QStringLiteral("新命名：") + strNewUserName;
+    if (!is_safe_name(strUserName) || !is_safe_name(strNewUserName)) {
+        qDebug() << "refused user name";
+        return false;
+    }
+    const QString oldDir = m_strTechPath + QStringLiteral("MainMaterial/%1").arg(strUserName);
+    const QString newDir = m_strTechPath + QStringLiteral("MainMaterial/%1").arg(strNewUserName);
+    bool ok = false;
+    // rename(2) would silently replace an empty folder of the new name.
+    if (QFileInfo(oldDir).isDir() && !QFileInfo::exists(newDir))
+        ok = QDir().rename(oldDir, newDir);
+    Platform::system(QLatin1String(kChmodMaterial));
+    return ok;
+}
+
+int ParamMge::add_new_selfmaterial(const QString &materialpath, const QString &filename)
+{
+    const QString dir = Platform::path(materialpath);
+    const QString file = dir + QStringLiteral("/%1.ini").arg(filename);
+    qDebug().noquote() << QStringLiteral("path=") + file + QStringLiteral("materialpath=") + materialpath
+                              + QStringLiteral("filename=") + filename;
+    if (!is_safe_name(filename)) {
+        qDebug() << "refused material name" << filename;
+        return -1;
+    }
+    Platform::system(QLatin1String(kChmodMaterial));
+    write_ini_keys(file, new_material_values());
+    return 0;
+}
+
+bool ParamMge::modify_selfmaterial(const QString &sFileNamePath, const QString &sNewFileNamePath)
+{
+    qDebug().noquote() << QStringLiteral("原路径名：") + sFileNamePath + QStringLiteral("新路径名：") + sNewFileNamePath;
+    const QString oldPath = strip_trailing(Platform::path(sFileNamePath));
+    const QString newPath = Platform::path(sNewFileNamePath);
+    const int cut = oldPath.lastIndexOf(QLatin1Char('/'));
+    const QString folder = oldPath.left(cut + 1);
+    const QString newFile = newPath.mid(folder.length());
+    const QString newName = newFile.endsWith(QLatin1String(".ini")) ? newFile.left(newFile.length() - 4) : newFile;
+    // The new name must stay in the old one's folder, inside the configuration tree.
+    if (cut < 0 || !newPath.startsWith(folder) || !is_safe_name(newFile) || !is_safe_name(newName)
+        || (QFileInfo::exists(oldPath) && !inside_config_tree(oldPath))) {
+        qDebug() << "refused material rename";
+        return false;
+    }
+    bool ok = false;
+    if (QFileInfo(oldPath).isFile())
+        ok = QFile::rename(oldPath, newPath);
+    Platform::system(QLatin1String(kChmodMaterial));
+    return ok;
+}
+
+bool ParamMge::inside_config_tree(const QString &path) const
+{
+    QStringList roots;
+    for (const QString &r : {m_strParaPath, m_strTechPath}) {
+        const QString c = QFileInfo(r).canonicalFilePath();
+        if (!c.isEmpty())
+            roots << c;
+    }
+    const QString p = strip_trailing(QFileInfo(path).absoluteFilePath());
+    // Where the entry leads (links followed) and where the entry itself sits.
+    const QString target = QFileInfo(p).canonicalFilePath();
+    const int cut = p.lastIndexOf(QLatin1Char('/'));
+    const QString name = p.mid(cut + 1);
+    QString self = target;
+    if (name != QLatin1String(".") && name != QLatin1String("..")) {
+        const QString parent = QFileInfo(cut > 0 ? p.left(cut) : QStringLiteral("/")).canonicalFilePath();
+        self = parent.isEmpty() ? QString() : parent + QLatin1Char('/') + name;
+    }
+    if (roots.contains(target) || roots.contains(self))
+        return false;
+    auto below = [&roots](const QString &x) {
+        return std::any_of(roots.begin(), roots.end(), [&x](const QString &r) { return strictly_below(x, r); });
+    };
+    return below(target) && below(self);
+}
+
+bool ParamMge::delete_file(const QString &strPath)
+{
+    // Without a trailing "/" a link is seen as the link, not as the folder it leads to.
+    const QString path = strip_trailing(Platform::path(strPath));
+    if (path.isEmpty())
+        return false;
+    const QFileInfo fi(path);
+    if (!fi.exists())
+        return false;
+    if (!inside_config_tree(path)) {
+        qDebug() << "refused to delete outside the configuration tree:" << strPath;
+        return false;
+    }
+    if (fi.isSymLink()) {
+        // The link only, never what it points to.
+        QFile::remove(path);
+        qDebug().noquote() << QStringLiteral("删除文件") + strPath;
+    } else if (fi.isFile()) {
+        QFile::remove(path);
+        qDebug().noquote() << QStringLiteral("删除文件") + strPath;
+    } else if (fi.isDir()) {
+        QDir(path).removeRecursively();
+        qDebug().noquote() << QStringLiteral("删除文件夹") + strPath;
+    }
+    return true;
+}
+
+QStringList ParamMge::get_production_data()
+{
+    const QString file = m_strTechPath + QStringLiteral("Production/ProductionCount.ini");
+    if (!QFileInfo::exists(file)) {
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.close();
+    }
+    Platform::system(QLatin1String(kChmodTech));
+
+    QSettings s(file, QSettings::IniFormat);
+    QStringList records;
+    for (const QString &key : sorted(s.allKeys()))
+        records << QStringLiteral("%1 %2").arg(key, GlobalPara::to_text(s.value(key)));
+    return records;
+}
 
 void ParamMge::handle_cmd(QString cmd)
 {
-    Q_UNUSED(cmd)
+    const QStringList parts = split_cmd(cmd);
+    if (parts.value(0) == QLatin1String("Qml"))
+        Qml_cmd(cmd.mid(5));
+}
+
+void ParamMge::Qml_cmd(const QString &cmd)
+{
+    using Handler = void (*)(ParamMge *, const QStringList &);
+    struct Command {
+        const char *word;
+        int parts;
+        Handler run;
+    };
+    static const Command commands[] = {
+        {"RestoreDefaultSet", 1, [](ParamMge *m, const QStringList &) { m->restore_default_set(); }},
+        {"delete_file", 2,
+         [](ParamMge *m, const QStringList &p) {
+             if (m->delete_file(p[1]))
+                 emit m->qml_show_UserInformation();
+         }},
+        {"add_new_selfmaterial", 3,
+         [](ParamMge *m, const QStringList &p) {
+             if (m->add_new_selfmaterial(p[1], p[2]) == 0)
+                 emit m->qml_show_TemperatureSet();
+         }},
+        {"delete_selfmaterial", 3, [](ParamMge *m, const QStringList &p) { m->delete_selfmaterial(p[1], p[2]); }},
+        {"change_language", 2, [](ParamMge *m, const QStringList &p) { emit m->qml_change_language(p[1].toInt()); }},
+    };
+
+    const QStringList parts = split_cmd(cmd);
+    for (const Command &c : commands) {
+        if (parts[0] == QLatin1String(c.word)) {
+            if (parts.size() >= c.parts)
+                c.run(this, parts);
+            return;
+        }
+    }
+}
+
+void ParamMge::delete_selfmaterial(const QString &path, const QString &number)
+{
+    if (!delete_file(path))
+        return;
+    const int del = number.toInt();
+    const int cur = try_get_ini_para(QStringLiteral("m_strMaterialSelNameIndex"), QStringLiteral("0")).toInt();
+    if (del == cur) {
+        qDebug().noquote() << QStringLiteral("删除的自定义材质是当前使用的材质") << del << cur;
+        set_ini_para(QStringLiteral("m_strMaterialSelNameIndex"), QStringLiteral("0"));
+    }
+    emit qml_deletefile_Done();
+}
+
+void ParamMge::restore_default_set()
+{
+    QStringList failed;
+    for (const QString &user : get_all_username_dirs()) {
+        if (!delete_file(m_strTechPath + QStringLiteral("MainMaterial/%1").arg(user)))
+            failed << user;
+    }
+    add_new_user(QLatin1String(kBuiltInUser), QLatin1String(kDefaultPassword));
+
+    if (failed.isEmpty()) {
+        set_ini_para(QStringLiteral("m_strMessageInfo"), tr("恢复出厂设置完成,请重新开机!"));
+        set_ini_para(QStringLiteral("m_strMaterialSelNameIndex"), QStringLiteral("0"));
+        set_ini_para(QStringLiteral("m_curUserName"), QLatin1String(kBuiltInUser));
+        set_ini_para(QStringLiteral("m_nBright"), QStringLiteral("100"));
+        send_cmd(QStringLiteral("pressdeck"), QStringLiteral("Qml##SetBright##100"));
+        set_ini_para(QStringLiteral("m_nVolume"), QStringLiteral("20"));
+        send_cmd(QStringLiteral("pressdeck"), QStringLiteral("Qml##SetVolume##20"));
+        set_ini_para(QStringLiteral("backimg"), QStringLiteral("bk_0.png"));
+    } else {
+        set_ini_para(QStringLiteral("m_strMessageInfo"), tr("以下用户恢复出厂设置失败:") + failed.join(QLatin1Char(',')));
+    }
+    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
+    emit m_trans->qml_test(QString());
 }

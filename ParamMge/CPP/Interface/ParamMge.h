@@ -2,6 +2,12 @@
 
 #include "BaseModule.h"
 
+#include <QPair>
+#include <QStringList>
+#include <QVariant>
+
+// Parameter management: the configuration tree on the panel's disk, the
+// operator accounts, the material files and the factory reset.
 class ParamMge : public BaseModule
 {
     Q_OBJECT
@@ -9,7 +15,71 @@ public:
     explicit ParamMge(const QString &name = QStringLiteral("param_mge"), QObject *parent = nullptr);
     ~ParamMge() override;
 
+    using KeyValues = QList<QPair<QString, QString>>;
+
+    static const char *const kDefaultPassword;   // the built-in user's password
+    static const char *const kBuiltInUser;
+
+    // The seventeen material keys: factory values of preset n (0 to 7) and of a new own material.
+    static KeyValues preset_values(int n);
+    static KeyValues new_material_values();
+
+    // Writes the keys into the INI file (UTF-8, group General). An existing file
+    // keeps its other keys and is replaced atomically; a new file is built
+    // completely under a hidden name and renamed into place. Nothing is written
+    // when the folder does not exist.
+    static bool write_ini_keys(const QString &file, const KeyValues &values);
+
+    // The user folder (one level: its parent must exist) and its own-material folder.
+    static bool create_user_dirs(const QString &userDir);
+    // Presets 0 to 7 and the user record. onlyMissing leaves existing files alone
+    // (installation over an operator's data); otherwise their keys are overwritten.
+    static void write_user_files(const QString &userDir, const QString &password, bool onlyMissing);
+    // Lays out the factory tree below configDir ("<project>/Config"), creating only what is missing.
+    static bool install_factory_tree(const QString &configDir);
+
+    // A user or material name that stays inside its folder.
+    static bool is_safe_name(const QString &name);
+
+    // Application directory whose "Config" folder replaces the compiled-in one (tests, tools).
+    void set_app_dir(const QString &dir) { m_strAppDir = dir; }
+
+    Q_INVOKABLE QVariant get_config_path();
+    Q_INVOKABLE int check_file_exist(const QString &filepath);
+    Q_INVOKABLE int check_dir_exist(const QString &dirpath, int nmkdir = 0);
+    Q_INVOKABLE QStringList get_all_filesname(const QString &path, const QString &filter = QStringLiteral("*"));
+    Q_INVOKABLE void reload_para_pack();
+
+    Q_INVOKABLE QStringList get_all_username_dirs();
+    Q_INVOKABLE void add_new_user(const QString &strUserName, const QString &strPassword);
+    Q_INVOKABLE bool modify_user(const QString &strUserName, const QString &strNewUserName);
+
+    Q_INVOKABLE int add_new_selfmaterial(const QString &materialpath, const QString &filename);
+    Q_INVOKABLE bool modify_selfmaterial(const QString &sFileNamePath, const QString &sNewFileNamePath);
+
+    Q_INVOKABLE bool delete_file(const QString &strPath);
+    Q_INVOKABLE QStringList get_production_data();
+
+    QString m_strTechPath;
+    QString m_strParaPath;
+
+signals:
+    void qml_show_UserInformation();
+    void qml_show_TemperatureSet();
+    void qml_deletefile_Done();
+    void qml_change_language(int nIndex);
+
 public slots:
     void init() override;
     void handle_cmd(QString cmd) override;
+
+private:
+    void Qml_cmd(const QString &cmd);
+    void restore_default_set();
+    void delete_selfmaterial(const QString &path, const QString &number);
+    void show_message(const QString &text);
+    // True when path lies strictly inside the configuration tree, symbolic links resolved.
+    bool inside_config_tree(const QString &path) const;
+
+    QString m_strAppDir;
 };
