@@ -128,7 +128,7 @@ bool send(const QString &root, const QString &command, QByteArray *reply, QStrin
     out += '\n';
     const char *p = out.constData();
     qint64 left = out.size();
-    while (left > 0) {
+    for (int round = 0; round < 1000 && left > 0; ++round) {
         const ssize_t n = ::write(fd, p, size_t(left));
         if (n < 0 && errno == EINTR)
             continue;
@@ -139,6 +139,11 @@ bool send(const QString &root, const QString &command, QByteArray *reply, QStrin
         }
         p += n;
         left -= n;
+    }
+    if (left > 0) {
+        *error = QStringLiteral("command not delivered");
+        ::close(fd);
+        return false;
     }
     ::shutdown(fd, SHUT_WR);
 
@@ -154,10 +159,13 @@ bool send(const QString &root, const QString &command, QByteArray *reply, QStrin
         }
         pollfd pfd{fd, POLLIN, 0};
         const int r = ::poll(&pfd, 1, int(rest));
-        if (r < 0 && errno == EINTR)
+        if (r == 0 || (r < 0 && errno == EINTR))
             continue;
-        if (r <= 0)
-            continue;
+        if (r < 0) {
+            *error = errnoText("poll");
+            ::close(fd);
+            return false;
+        }
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;

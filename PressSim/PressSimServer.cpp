@@ -118,15 +118,16 @@ bool PressSimServer::startUp(QString *error)
         *error = QStringLiteral("cannot create ") + m_root + QStringLiteral("/dev");
         return false;
     }
+    // The socket first: a second simulator on the same root must not touch
+    // the first one's transcript or port.
+    m_listenFd = ControlChannel::listenAt(m_ctlPath, error);
+    if (m_listenFd < 0)
+        return false;
     m_transcript.setFileName(m_root + QStringLiteral("/presssim.log"));
     if (!m_transcript.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         *error = QStringLiteral("cannot write ") + m_transcript.fileName();
         return false;
     }
-
-    m_listenFd = ControlChannel::listenAt(m_ctlPath, error);
-    if (m_listenFd < 0)
-        return false;
     struct stat st;
     if (::stat(QFile::encodeName(m_ctlPath).constData(), &st) == 0)
         m_ctlInode = qint64(st.st_ino);
@@ -353,7 +354,7 @@ void PressSimServer::flushWrite()
         m_tx.clear();
         return;
     }
-    while (!m_tx.isEmpty()) {
+    for (int round = 0; round < 64 && !m_tx.isEmpty(); ++round) {
         const ssize_t n = ::write(m_master, m_tx.constData(), size_t(m_tx.size()));
         if (n < 0 && errno == EINTR)
             continue;

@@ -161,9 +161,18 @@ private slots:
             QVERIFY2(first.startsWith("$99="), first.constData());
         else
             QVERIFY(m_port->readLine().startsWith("$99="));
+        // The transcript has both lines in order, with time stamps and verdicts.
         const QStringList t = m_sim->transcript();
         QCOMPARE(t.size(), 2);
-        QCOMPARE(t.at(0).section(QLatin1Char('\t'), 1, 1), acknowledged ? QString("ok") : QString("bad"));
+        const QStringList sent = t.at(0).split(QLatin1Char('\t'));
+        const QStringList poll = t.at(1).split(QLatin1Char('\t'));
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.at(1), acknowledged ? QString("ok") : QString("bad"));
+        QCOMPARE(sent.at(2).toLatin1(), QByteArray(line).replace('\r', '?').replace('\n', ""));
+        QCOMPARE(poll.mid(1), QStringList({"poll", "$?"}));
+        bool ok1 = false, ok2 = false;
+        QVERIFY(sent.at(0).toLongLong(&ok1) <= poll.at(0).toLongLong(&ok2));
+        QVERIFY(ok1 && ok2);
     }
 
     void answersQueryWithOneReport()
@@ -226,7 +235,8 @@ private slots:
         QCOMPARE(r.value(105), 0);
         QCOMPARE(r.value(103), 1);
         QCOMPARE(r.value(143), 114);
-        QVERIFY(r.value(99) >= 250 && r.value(99) < 1800);   // heating, not there yet
+        const int startTemp = r.value(99);
+        QVERIFY(startTemp >= 250 && startTemp < 1800);   // heating, not there yet
         // One pressing later: counted, and the head goes to the right station and presses there.
         QTRY_COMPARE_WITH_TIMEOUT(reported(122), 1, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(reported(143), 100, 5000);
@@ -237,6 +247,28 @@ private slots:
         r = fields(query());
         QCOMPARE(r.value(110), 0);
         QCOMPARE(r.value(143), 0);
+        QVERIFY(r.value(99) > startTemp);
+
+        // Asleep until a new target arrives.
+        QVERIFY(m_port->write(withCheck("$135=1")));
+        QCOMPARE(m_port->readLine(), QByteArray("ik\n"));
+        QCOMPARE(reported(135), 1);
+        QVERIFY(m_sim->control("start").startsWith(QStringLiteral("refused")));
+        QVERIFY(m_port->write(withCheck("$100=1700")));
+        QCOMPARE(m_port->readLine(), QByteArray("ik\n"));
+        r = fields(query());
+        QCOMPARE(r.value(135), 0);
+        QCOMPARE(r.value(100), 1700);
+    }
+
+    void appliesCommandsGivenAtStart()
+    {
+        m_port.reset();
+        QVERIFY(m_sim->start({"--cmd", "target 150", "--cmd", "count 9"}));
+        m_port.reset(new PortEnd(m_sim->portPath()));
+        const QMap<int, int> r = fields(query());
+        QCOMPARE(r.value(100), 1500);
+        QCOMPARE(r.value(122), 9);
     }
 
     void injectsLinkFaults()
