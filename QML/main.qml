@@ -1,11 +1,283 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
+import DKQML 1.0
+import "Module"
+import "js/Ratio.js" as Ratio
 
+// Root window: scales the 800 x 480 design, restores the user state at start
+// and shows pages and dialogs in its layers.
 Window {
-    id: root
+    id: mainwindow
+
+    property double dShowRatio_W: 1.0
+    property double dShowRatio_H: 1.0
+    property double dShowRatio_Min: 1.0
+    property double dShowRatio_Max: 1.0
+    property int nRecvE08Times: 0
+    property int nRecvE09Times: 0
+
+    readonly property string firstPage: "qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml"
+    // The layers and keyboards, for code outside this file's scope.
+    property alias para: m_para
+    property alias pageArea: m_root
+    property alias alarmLayer: m_alarm
+    property alias dialogArea: m_front
+    property alias readyOverlay: m_ready
+    property alias moveKeyBoard: m_keyboard
+    property alias funcKeyBoard: m_funckeyboard
+    property alias replaceArea: m_dialog
+
     visible: true
-    width: 800
-    height: 480
-    color: "#000e33"
-    title: "Press Deck"
+    title: m_para.software_title
+    width: m_para.software_width
+    height: m_para.software_height
+    color: "black"
+
+    onWidthChanged: m_para.software_width = width
+    onHeightChanged: m_para.software_height = height
+
+    MainPara {
+        id: m_para
+        software_width: 800 * mainwindow.dShowRatio_W
+        software_height: 480 * mainwindow.dShowRatio_H
+    }
+
+    FontLoader {
+        id: appFont
+        source: "qrc:/Fonts/SourceHanSansCN-Regular.ttf"
+    }
+
+    Binding { target: DKStyle; property: "dShowRatio_W"; value: mainwindow.dShowRatio_W }
+    Binding { target: DKStyle; property: "dShowRatio_H"; value: mainwindow.dShowRatio_H }
+    Binding { target: DKStyle; property: "dShowRatio_Min"; value: mainwindow.dShowRatio_Min }
+    Binding { target: DKStyle; property: "dShowRatio_Max"; value: mainwindow.dShowRatio_Max }
+    Binding {
+        target: DKStyle
+        property: "fontFamily"
+        value: appFont.name
+        when: appFont.status === FontLoader.Ready
+    }
+
+    // ---- page functions ----
+
+    function clear_childs(frame) {
+        var kids = frame.children
+        for (var i = kids.length - 1; i >= 0; --i)
+            remove_child(kids[i])
+    }
+
+    // A removed child is gone for add_qml at once, though destroy() is deferred.
+    function remove_child(obj) {
+        if (obj.component_src !== undefined)
+            obj.component_src = ""
+        obj.visible = false
+        obj.destroy()
+    }
+
+    function create_qml(qml, frame, props) {
+        var comp = Qt.createComponent(qml)
+        if (comp.status !== Component.Ready) {
+            console.warn("cannot create", qml, comp.errorString())
+            return null
+        }
+        var obj = comp.createObject(frame, props)
+        if (obj === null)
+            console.warn("cannot create", qml)
+        return obj
+    }
+
+    function show_qml(qml, frame) {
+        clear_childs(frame)
+        return create_qml(qml, frame, {})
+    }
+
+    function add_qml(qml, frame, paravalue) {
+        var kids = frame.children
+        for (var i = 0; i < kids.length; ++i) {
+            if (kids[i].component_src === qml)
+                return null
+        }
+        var para = (paravalue === undefined || paravalue === null) ? {} : paravalue
+        return create_qml(qml, frame, { "component_src": qml, "input_para": para })
+    }
+
+    function delete_qml(qml, frame) {
+        var kids = frame.children
+        for (var i = kids.length - 1; i >= 0; --i) {
+            if (kids[i].component_src === qml)
+                remove_child(kids[i])
+        }
+    }
+
+    // ---- start ----
+
+    function set_show_ratio(w, h) {
+        var r = Ratio.showRatios(w, h)
+        dShowRatio_W = r.w
+        dShowRatio_H = r.h
+        dShowRatio_Min = r.min
+        dShowRatio_Max = r.max
+    }
+
+    // Every start but the one after a language change begins as Guest, with
+    // the pressing order of the current material back at its first segment.
+    function reset_user_state() {
+        cpp_para.set_para("m_nNeedRunBee", "1")
+        cpp_para.set_para("m_curUserName", "Guest")
+        if (cpp_para.try_get_para("m_lastUserName", "Guest") !== "Guest")
+            cpp_para.set_para("m_strMaterialSelNameIndex", "0")
+
+        var folder = param_mge.get_config_path() + "TechLibrary/MainMaterial"
+        var path = folder
+        var sub = "Guest"
+        var file
+        if (Number(cpp_para.try_get_para("m_strMaterialSelNameIndex", "0")) < 8) {
+            file = cpp_para.try_get_para("m_strMaterialSelNameIndex", "1") + ".ini"
+        } else {
+            path = folder + "/Guest"
+            sub = "SelfMaterial"
+            file = cpp_para.try_get_para("m_strMaterialSelName", "M1") + ".ini"
+        }
+        param_mge.set_path_fp_para(path, sub, file, "m_nCurCountIndexL", "0")
+        param_mge.set_path_fp_para(path, sub, file, "m_nCurCountIndexR", "0")
+
+        cpp_para.set_para("m_nCurCountIndexL", "0")
+        cpp_para.set_para("m_nCurCountIndexR", "0")
+        cpp_para.set_para("m_nFirstOnTemper", "0")
+        cpp_para.set_para("m_nStopAlarmE04", "0")
+    }
+
+    function start_sequence() {
+        // The window follows m_para through its bindings.
+        m_para.software_width = 800 * dShowRatio_W
+        m_para.software_height = 480 * dShowRatio_H
+        startTimer.stop()
+
+        if (Number(cpp_para.try_get_para("m_nChangeLanguage", "0")) === 1) {
+            // Restarted in a new language: the pause keeps the event loop
+            // running, so the overlay is drawn meanwhile.
+            show_qml(firstPage, m_root)
+            m_ready.visible = true
+            cpp_para.msleep(3000)
+            m_ready.visible = false
+            cpp_para.set_para("m_nChangeLanguage", "0")
+        } else {
+            reset_user_state()
+        }
+        show_qml(firstPage, m_root)
+    }
+
+    Timer {
+        id: startTimer
+        interval: 1
+        repeat: false
+        onTriggered: mainwindow.start_sequence()
+    }
+
+    Component.onCompleted: {
+        set_show_ratio(width, height)
+        startTimer.start()
+        cpp_tool.send_cmd("pressdeck", "Qml##SetBright##" + cpp_para.try_get_para("m_nBright", "100"))
+    }
+
+    onClosing: {
+        close.accepted = false
+        show_qml("qrc:/Dialog/CloseDialog.qml", m_dialog)
+    }
+
+    Connections {
+        target: cpp_signal
+        onQml_test: {
+            if (str === "?")
+                mainwindow.add_qml("qrc:/Dialog/ShowMessageBox_question.qml", m_front)
+            else
+                mainwindow.add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front)
+        }
+        onUpdate_chosematerial: mainwindow.add_qml("qrc:/Module/ChoseMaterial.qml", m_front)
+    }
+
+    // ---- layers, bottom to top ----
+
+    // One page at a time.
+    Item {
+        id: m_root
+        objectName: "pageArea"
+        anchors.fill: parent
+        z: 0
+    }
+
+    // Alarm and status overlays of the work screen, over every page.
+    Loader {
+        id: m_alarm
+        objectName: "alarmLayer"
+        anchors.fill: parent
+        z: 0
+        source: "qrc:/ZuzAvaza_new/Design/ZuzAvazaAlarmForms.qml"
+    }
+
+    // Dialogs and message boxes that add up.
+    Item {
+        id: m_front
+        objectName: "dialogArea"
+        anchors.fill: parent
+        z: 20
+    }
+
+    // "准备中" while the controller prepares.
+    Loader {
+        id: m_readyForm
+        objectName: "readyFormLayer"
+        anchors.fill: parent
+        z: 30
+        source: "qrc:/ZuzAvaza_new/Design/ZuzAvazaReadyForm.qml"
+    }
+
+    // "准备中" after a restart in a new language.
+    Rectangle {
+        id: m_ready
+        objectName: "readyOverlay"
+        anchors.fill: parent
+        z: 30
+        visible: false
+        color: "#CC000000"
+
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        Text {
+            anchors.centerIn: parent
+            text: qsTr("准备中")
+            color: "white"
+            font.family: DKStyle.fontFamily
+            font.pixelSize: Math.max(1, 60 * mainwindow.dShowRatio_Min)
+        }
+    }
+
+    KeyBoard {
+        id: m_keyboard
+        objectName: "moveKeyBoard"
+        anchors.centerIn: parent
+        z: 30
+        visible: m_para.isShowMoveKeyBoard && m_para.enableShowMoveKeyBoard
+    }
+
+    // Twin of the pop-up keyboard; nothing asks for it.
+    KeyBoard {
+        id: m_funckeyboard
+        objectName: "funcKeyBoard"
+        anchors.centerIn: parent
+        z: 30
+        title: m_para.funcKeyBoardName
+        startText: m_para.funcKeyBoardValue
+        visible: m_para.isShowFuncKeyBoard
+    }
+
+    // One dialog at a time (the close box).
+    Item {
+        id: m_dialog
+        objectName: "replaceArea"
+        anchors.fill: parent
+        z: 30
+    }
 }

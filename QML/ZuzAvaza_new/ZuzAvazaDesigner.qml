@@ -1,52 +1,58 @@
 import QtQuick 2.12
-import "Design"
 
-// The work screen: background, top bar, middle area and bottom bar.
+// Frame of the work screen: background picture, top bar, work area and bottom bar.
 Item {
     id: designer
 
-    property string component_src
-    property var input_para
+    property string component_src: ""
+    property var input_para: ({})
+    property alias background: bk
+    property alias topBar: topBar
+    property alias workArea: workArea
+    property alias bottomBar: bottomBar
 
-    anchors.fill: parent
+    width: 800 * dShowRatio_W
+    height: 480 * dShowRatio_H
+
+    Component.onCompleted: {
+        m_para.software_title = "Press Deck " + m_para.software_vision
+        bk.source = "qrc:/ZuzAvaza_new/Image/" + cpp_para.try_get_para("backimg", "壁纸1.png")
+    }
+
+    Connections {
+        target: cpp_signal
+        onUpdate_zuzavaza_Backimg: bk.source = "qrc:/ZuzAvaza_new/Image/" + strImageName
+    }
 
     Image {
-        id: background
+        id: bk
         objectName: "background"
         anchors.fill: parent
         fillMode: Image.Stretch
     }
 
-    ZuzAvazaWorkTopBar {
+    Item {
         id: topBar
-        objectName: "workTopBar"
+        objectName: "topBar"
+        anchors.top: parent.top
         width: parent.width
         height: 90 * dShowRatio_H
     }
 
-    ZuzAvazaWork {
-        id: work
-        objectName: "work"
-        y: topBar.height
+    Item {
+        id: workArea
+        objectName: "workArea"
+        anchors.top: topBar.bottom
+        anchors.bottom: bottomBar.top
         width: parent.width
-        height: bottomBar.y - y
     }
 
-    ZuzAvazaWorkBottomBar {
+    Item {
         id: bottomBar
-        objectName: "workBottomBar"
-        y: parent.height - height - 5 * dShowRatio_H
+        objectName: "bottomBar"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5 * dShowRatio_H
         width: parent.width
         height: 90 * dShowRatio_H
-    }
-
-    Connections {
-        target: cpp_signal
-        onUpdate_zuzavaza_Backimg: background.source = "qrc:/ZuzAvaza_new/Image/" + strImageName
-    }
-
-    Component.onCompleted: {
-        m_para.software_title = "Press Deck " + m_para.software_vision
-        background.source = "qrc:/ZuzAvaza_new/Image/" + cpp_para.try_get_para("backimg", "壁纸1.png")
     }
 }

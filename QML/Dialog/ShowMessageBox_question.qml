@@ -1,0 +1,103 @@
+import QtQuick 2.12
+import DKQML 1.0
+import "../Module"
+
+// Question box: the stored message with cancel and confirm; confirm sends the
+// stored command to the stored module.
+Rectangle {
+    id: box
+
+    property string component_src: ""
+    property var input_para: ({})
+    property string title: cpp_para.try_get_para("m_strMessageTitle", "")
+    property string info: cpp_para.try_get_para("m_strMessageInfo", "")
+    readonly property bool isModeSelect: title === qsTr("模式选择")
+
+    function close_box() {
+        component_src = ""
+        box.destroy()
+    }
+
+    function cancel() {
+        if (isModeSelect)
+            show_qml("qrc:/ZuzAvaza_new/Design/Application/ProductionCalculate/PlanProdQtySet.qml", m_root)
+        close_box()
+    }
+
+    function confirm() {
+        if (isModeSelect) {
+            // Leaving a reached production plan: back to manual counting.
+            cpp_para.set_para("m_nUseProductionSet", "0")
+            cpp_tool.send_cmd("ZuzAvazaMotion", "Qml##set_production##0")
+            cpp_para.set_para("m_nNeedSetPara", "0")
+            show_qml("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", m_root)
+        }
+        var cmd = cpp_para.try_get_para("m_strMessageCmd", "")
+        if (cmd !== "")
+            cpp_tool.send_cmd(cpp_para.try_get_para("m_strMessageCmdTo", ""), cmd)
+        close_box()
+    }
+
+    width: 800 * DKStyle.dShowRatio_W
+    height: 480 * DKStyle.dShowRatio_H
+    color: "#CC000000"
+
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Item {
+        id: panel
+        anchors.centerIn: parent
+        width: 450 * DKStyle.dShowRatio_W
+        height: 300 * DKStyle.dShowRatio_H
+
+        Image {
+            anchors.fill: parent
+            source: "qrc:/ZuzAvaza_new/Image/大按钮底框.png"
+            fillMode: Image.Stretch
+        }
+
+        Text {
+            objectName: "messageText"
+            x: 25 * DKStyle.dShowRatio_W
+            y: 20 * DKStyle.dShowRatio_H
+            width: 400 * DKStyle.dShowRatio_W
+            height: 190 * DKStyle.dShowRatio_H
+            text: box.info
+            color: "yellow"
+            font.family: DKStyle.fontFamily
+            font.pixelSize: Math.max(1, 20 * DKStyle.dShowRatio_Min)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+        }
+
+        KeyCap {
+            objectName: "button_cancel"
+            x: 40 * DKStyle.dShowRatio_W
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20 * DKStyle.dShowRatio_H
+            width: 170 * DKStyle.dShowRatio_W
+            height: 50 * DKStyle.dShowRatio_H
+            picture: "qrc:/ZuzAvaza_new/Image/大按钮底框.png"
+            label: qsTr("取消")
+            textSize: 18
+            onTapped: box.cancel()
+        }
+
+        KeyCap {
+            objectName: "button_ok"
+            anchors.right: parent.right
+            anchors.rightMargin: 40 * DKStyle.dShowRatio_W
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20 * DKStyle.dShowRatio_H
+            width: 170 * DKStyle.dShowRatio_W
+            height: 50 * DKStyle.dShowRatio_H
+            picture: "qrc:/ZuzAvaza_new/Image/大按钮底框.png"
+            label: qsTr("确认")
+            textSize: 18
+            onTapped: box.confirm()
+        }
+    }
+}

@@ -1,0 +1,145 @@
+#include "QmlPanel.h"
+
+#include "BaseParameter.h"
+#include "Platform.h"
+#include "PrintLog.h"
+#include "QmlSignal.h"
+#include "SqlPara.h"
+#include "TestPanel.h"
+#include "global_para.h"
+#include "PressDeck/CPP/Tools/acppmain.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+void RecordingTool::send_cmd(const QString &target, const QString &command)
+{
+    m_sent << target + QLatin1Char('|') + command;
+    QmlTool::send_cmd(target, command);
+}
+
+QStringList RecordingTool::sent(const QString &target) const
+{
+    QStringList out;
+    const QString prefix = target + QLatin1Char('|');
+    for (const QString &s : m_sent) {
+        if (s.startsWith(prefix))
+            out << s.mid(prefix.size());
+    }
+    return out;
+}
+
+QmlPanel::QmlPanel(QObject *parent) : QObject(parent) {}
+
+QmlPanel::~QmlPanel()
+{
+    stop();
+}
+
+void QmlPanel::start()
+{
+    if (m_main)
+        return;
+    m_panel = new TestPanel;
+    GlobalPara::get_instance()->set_flush_delay(10);
+    QmlTool::set_auto_answer(1);
+    m_main = new ACppMain;
+    m_main->_create_keyring_obj();
+    m_main->create_all_obj();
+    m_main->_start_thread();
+    m_tool = new RecordingTool(this);
+}
+
+void QmlPanel::expose(QQmlEngine *engine)
+{
+    QQmlContext *ctx = engine->rootContext();
+    ctx->setContextProperty(QStringLiteral("cpp_main"), m_main);
+    ctx->setContextProperty(QStringLiteral("cpp_para"), GlobalPara::get_instance());
+    ctx->setContextProperty(QStringLiteral("cpp_sql"), SqlPara::get_instance());
+    ctx->setContextProperty(QStringLiteral("cpp_tool"), m_tool);
+    ctx->setContextProperty(QStringLiteral("cpp_signal"), m_main->m_trans);
+    ctx->setContextProperty(QStringLiteral("cpp_log"), m_main->m_log);
+    for (BaseModule *m : m_main->modules())
+        ctx->setContextProperty(m->module_name(), m);
+    ctx->setContextProperty(QStringLiteral("panel"), this);
+    engine->addImportPath(QStringLiteral("qrc:///"));
+}
+
+void QmlPanel::stop()
+{
+    delete m_main;
+    m_main = nullptr;
+    delete m_panel;
+    m_panel = nullptr;
+}
+
+QString QmlPanel::root() const
+{
+    return m_panel ? m_panel->root() : QString();
+}
+
+QString QmlPanel::config_dir() const
+{
+    return m_panel ? m_panel->configDir() : QString();
+}
+
+QStringList QmlPanel::commands() const
+{
+    return m_panel ? m_panel->commands() : QStringList();
+}
+
+void QmlPanel::clear_commands() const
+{
+    if (m_panel)
+        m_panel->clearCommands();
+}
+
+QString QmlPanel::read_key(const QString &file, const QString &key, const QString &def) const
+{
+    return BaseParameter::read_key(file, key, def);
+}
+
+void QmlPanel::write_key(const QString &file, const QString &key, const QString &value) const
+{
+    BaseParameter::write_key(file, key, value);
+}
+
+bool QmlPanel::exists(const QString &path) const
+{
+    return QFileInfo::exists(path);
+}
+
+QStringList QmlPanel::qml_files() const
+{
+    return resource_qml_files();
+}
+
+QStringList QmlPanel::resource_qml_files()
+{
+    QStringList out;
+    QDirIterator it(QStringLiteral(":/"), QStringList{QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QStringLiteral("qrc") + it.next();
+    out.sort();
+    return out;
+}
+
+void PanelQuickSetup::applicationAvailable()
+{
+    m_panel = new QmlPanel(this);
+    m_panel->start();
+}
+
+void PanelQuickSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    m_panel->expose(engine);
+}
+
+void PanelQuickSetup::cleanupTestCase()
+{
+    m_panel->stop();
+}

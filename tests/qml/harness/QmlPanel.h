@@ -1,0 +1,77 @@
+#pragma once
+
+#include "qml_tool.h"
+
+#include <QObject>
+#include <QStringList>
+
+class ACppMain;
+class QQmlEngine;
+class TestPanel;
+
+// cpp_tool as the screens see it, keeping a log of every command the UI puts
+// on the bus. Each command still reaches the real module.
+class RecordingTool : public QmlTool
+{
+    Q_OBJECT
+public:
+    explicit RecordingTool(QObject *parent = nullptr) : QmlTool(parent) {}
+
+    Q_INVOKABLE void send_cmd(const QString &target, const QString &command);
+    // Commands sent to target, in order.
+    Q_INVOKABLE QStringList sent(const QString &target) const;
+    Q_INVOKABLE void clear_sent() { m_sent.clear(); }
+
+private:
+    QStringList m_sent;
+};
+
+// The program's modules and UI context against a temporary panel root, as the
+// application object builds them. Exposed to QML tests as "panel".
+class QmlPanel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit QmlPanel(QObject *parent = nullptr);
+    ~QmlPanel() override;
+
+    // Creates the panel root and starts the modules (init() of each, sandboxed).
+    void start();
+    // The context properties of ACppMain::_init_window plus "panel", and the
+    // "qrc:///" import path. cpp_tool is the recording tool.
+    void expose(QQmlEngine *engine);
+    void stop();
+
+    ACppMain *main() const { return m_main; }
+    RecordingTool *tool() const { return m_tool; }
+
+    Q_INVOKABLE QString root() const;
+    Q_INVOKABLE QString config_dir() const;
+    // Lines of the command journal (commands not run on the desktop).
+    Q_INVOKABLE QStringList commands() const;
+    Q_INVOKABLE void clear_commands() const;
+    Q_INVOKABLE QString read_key(const QString &file, const QString &key, const QString &def) const;
+    Q_INVOKABLE void write_key(const QString &file, const QString &key, const QString &value) const;
+    Q_INVOKABLE bool exists(const QString &path) const;
+    // Every .qml file of the resources, as "qrc:/..." URLs, sorted.
+    Q_INVOKABLE QStringList qml_files() const;
+    static QStringList resource_qml_files();
+
+private:
+    TestPanel *m_panel = nullptr;
+    ACppMain *m_main = nullptr;
+    RecordingTool *m_tool = nullptr;
+};
+
+// Setup object of the Qt Quick Test executables (QUICK_TEST_MAIN_WITH_SETUP).
+class PanelQuickSetup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine *engine);
+    void cleanupTestCase();
+
+private:
+    QmlPanel *m_panel = nullptr;
+};
