@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/stat.h>
+
 class SimProcess
 {
 public:
@@ -44,7 +46,8 @@ public:
     bool start(const QStringList &extraArgs = QStringList(), int timeoutMs = 10000)
     {
         stop();
-        QFile::remove(portPath());
+        // A link left by a killed run may still be there: wait for a new one.
+        const qint64 staleLink = linkInode();
         m_proc.setProgram(m_binary);
         m_proc.setArguments(QStringList{QStringLiteral("--root"), m_root} + extraArgs);
         // Inherited descriptors: a full pipe can never stall the simulator.
@@ -55,7 +58,8 @@ public:
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < timeoutMs) {
-            if (QFileInfo::exists(portPath()))
+            const qint64 link = linkInode();
+            if (link != 0 && link != staleLink && QFileInfo::exists(portPath()))
                 return true;
             if (m_proc.waitForFinished(20))
                 return false;
@@ -122,6 +126,12 @@ public:
     int exitCode() const { return m_proc.exitCode(); }
 
 private:
+    qint64 linkInode() const
+    {
+        struct stat st;
+        return ::lstat(QFile::encodeName(portPath()).constData(), &st) == 0 ? qint64(st.st_ino) : 0;
+    }
+
     QString m_root;
     QString m_binary;
     QProcess m_proc;
