@@ -109,6 +109,7 @@ private slots:
     void own_material_create_and_overwrite();
     void own_material_rename();
     void corrupt_material_reads_as_missing_keys();
+    void leftover_of_interrupted_write_is_ignored();
     void delete_own_material_data();
     void delete_own_material();
 
@@ -436,6 +437,20 @@ void TstParamMge::corrupt_material_reads_as_missing_keys()
     QCOMPARE(m->add_new_selfmaterial(self("Guest"), "X"), 0);
     QCOMPARE(key(x, "m_nDestTemperature"), QStringLiteral("100"));
     QCOMPARE(key(x, "m_nSegmentCountR"), QStringLiteral("1"));
+}
+
+void TstParamMge::leftover_of_interrupted_write_is_ignored()
+{
+    auto m = module();
+    m->add_new_user("Guest", "907815");
+    const QString d = self("Guest") + "/";
+    // What a power cut in the middle of writing X.ini leaves behind.
+    write_file(d + ".X.ini.new", "[General]\nm_nDestTemp");
+    QCOMPARE(m->get_all_filesname(self("Guest")), QStringList());
+    QCOMPARE(m->check_file_exist(d + "X.ini"), 0);
+    QCOMPARE(m->add_new_selfmaterial(self("Guest"), "X"), 0);
+    QCOMPARE(ini_keys(d + "X.ini"), kMaterialKeys);
+    QCOMPARE(QDir(d).entryList(QDir::Files | QDir::Hidden), QStringList{"X.ini"});
 }
 
 void TstParamMge::delete_own_material_data()

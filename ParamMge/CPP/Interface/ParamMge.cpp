@@ -114,23 +114,21 @@ bool ParamMge::write_ini_keys(const QString &file, const KeyValues &values)
     if (!fi.absoluteDir().exists() || (fi.exists() && !fi.isFile()))
         return false;
 
-    if (fi.exists()) {
-        // QSettings replaces the file atomically and keeps the keys we do not set.
-        QSettings s(file, QSettings::IniFormat);
-        s.setIniCodec("UTF-8");
-        for (const auto &kv : values)
-            s.setValue(kv.first, kv.second);
-        s.sync();
-        return s.status() != QSettings::AccessError;
-    }
-
-    // A new file appears complete or not at all. The hidden name keeps a leftover
-    // of a power cut out of every listing.
+    // The new content is built completely under a hidden name and renamed over the
+    // file, so a power cut leaves the old file or the new one. Hidden, a leftover
+    // stays out of every listing and is replaced by the next write.
     const QString tmp = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".new");
     QFile::remove(tmp);
     {
         QSettings s(tmp, QSettings::IniFormat);
         s.setIniCodec("UTF-8");
+        if (fi.exists()) {
+            // Keys we do not set stay; a corrupt file gives what can be read of it.
+            QSettings old(file, QSettings::IniFormat);
+            old.setIniCodec("UTF-8");
+            for (const QString &k : old.allKeys())
+                s.setValue(k, old.value(k));
+        }
         for (const auto &kv : values)
             s.setValue(kv.first, kv.second);
         s.sync();

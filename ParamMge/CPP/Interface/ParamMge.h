@@ -24,10 +24,9 @@ public:
     static KeyValues preset_values(int n);
     static KeyValues new_material_values();
 
-    // Writes the keys into the INI file (UTF-8, group General). An existing file
-    // keeps its other keys and is replaced atomically; a new file is built
-    // completely under a hidden name and renamed into place. Nothing is written
-    // when the folder does not exist.
+    // Writes the keys into the INI file (UTF-8, group General); other keys of an
+    // existing file stay. The file is replaced atomically. Nothing is written when
+    // the folder does not exist.
     static bool write_ini_keys(const QString &file, const KeyValues &values);
 
     // The user folder (one level: its parent must exist) and its own-material folder.
