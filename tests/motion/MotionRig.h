@@ -1,0 +1,175 @@
+#pragma once
+
+// Machine control under test: a fresh panel root, a real pseudo-terminal where
+// the controller port is expected (so the link opens at once), and the module
+// started through its real init().
+
+#include "TestPanel.h"
+#include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaMotion.h"
+#include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaSerial.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QStringList>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <memory>
+
+// The far end of the line: takes whatever the panel writes and never answers,
+// so every queued line stays in the link's buffer.
+class SilentController
+{
+public:
+    bool open(const QString &linkPath)
+    {
+        if (::openpty(&m_master, &m_slave, nullptr, nullptr, nullptr) != 0)
+            return false;
+        ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        QDir().mkpath(QFileInfo(linkPath).absolutePath());
+        QFile::remove(linkPath);
+        if (!QFile::link(QString::fromLocal8Bit(::ptsname(m_master)), linkPath))
+            return false;
+        m_drain.reset(new QSocketNotifier(m_master, QSocketNotifier::Read));
+        QObject::connect(m_drain.get(), &QSocketNotifier::activated, [this] {
+            char buf[512];
+            while (::read(m_master, buf, sizeof buf) > 0) {
+            }
+        });
+        return true;
+    }
+    ~SilentController()
+    {
+        m_drain.reset();
+        if (m_master >= 0)
+            ::close(m_master);
+        if (m_slave >= 0)
+            ::close(m_slave);
+    }
+
+private:
+    int m_master = -1;
+    int m_slave = -1;
+    std::unique_ptr<QSocketNotifier> m_drain;
+};
+
+// Captures debug lines while alive.
+class LogCatcher
+{
+public:
+    LogCatcher()
+    {
+        s_current = this;
+        m_prev = qInstallMessageHandler(&LogCatcher::handler);
+    }
+    ~LogCatcher()
+    {
+        qInstallMessageHandler(m_prev);
+        s_current = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &ctx, const QString &msg)
+    {
+        if (s_current) {
+            s_current->lines << msg;
+            if (s_current->m_prev && type != QtDebugMsg)
+                s_current->m_prev(type, ctx, msg);
+        }
+    }
+    static inline LogCatcher *s_current = nullptr;
+    QtMessageHandler m_prev = nullptr;
+};
+
+inline void reset_link_statics()
+{
+    for (QString &s : ZuzAvazaSerial::DataSendList)
+        s.clear();
+    ZuzAvazaSerial::m_dQueueLen = 0;
+    ZuzAvazaSerial::m_nSendIndex = 0;
+    ZuzAvazaSerial::m_nRunFlag = 0;
+    ZuzAvazaSerial::m_dAckCount = 0;
+}
+
+// Lines waiting in the link's batch buffer.
+inline QStringList queued_lines()
+{
+    QStringList out;
+    for (int i = 0; i < int(ZuzAvazaSerial::m_dQueueLen); ++i)
+        out << ZuzAvazaSerial::DataSendList[i];
+    return out;
+}
+
+// The wire form of a controller line, computed here independently of the link.
+inline QString on_wire(const QString &line)
+{
+    int x = 0;
+    for (char c : line.toLatin1())
+        x ^= static_cast<unsigned char>(c);
+    return line + QLatin1Char('*') + QString::number(x) + QLatin1Char('\n');
+}
+
+inline QStringList on_wire(const QStringList &lines)
+{
+    QStringList out;
+    for (const QString &l : lines)
+        out << on_wire(l);
+    return out;
+}
+
+class MotionRig
+{
+public:
+    MotionRig()
+    {
+        reset_link_statics();
+        QDir().mkpath(productionDir());
+    }
+    ~MotionRig()
+    {
+        // The module goes first: it closes the port before the far end disappears.
+        motion.reset();
+        controller.reset();
+        reset_link_statics();
+    }
+
+    QString techPath() const { return panel.projectDir() + QStringLiteral("/Config/TechLibrary/"); }
+    QString productionDir() const { return techPath() + QStringLiteral("Production"); }
+    QString recordFile() const { return productionDir() + QStringLiteral("/ProductionCount.ini"); }
+    QString portPath() const { return panel.root() + QStringLiteral("/dev/ttyS3"); }
+
+    // Creates the module and runs init(); with quiet, the sleep timer and the start-up
+    // download are stopped and the buffer emptied so a test sees only its own lines.
+    ZuzAvazaMotion *start(bool quiet = true)
+    {
+        if (!controller) {
+            controller.reset(new SilentController);
+            controller->open(portPath());
+        }
+        motion.reset(new ZuzAvazaMotion);
+        motion->init();
+        if (quiet) {
+            motion->m_timerE05->stop();
+            motion->m_timerIniPara->stop();
+            reset_link_statics();
+        }
+        return motion.get();
+    }
+
+    void setStore(const QStringList &pairs) const
+    {
+        for (const QString &p : pairs) {
+            const int eq = p.indexOf(QLatin1Char('='));
+            panel.setPara(p.left(eq), p.mid(eq + 1));
+        }
+    }
+
+    TestPanel panel;
+    std::unique_ptr<SilentController> controller;
+    std::unique_ptr<ZuzAvazaMotion> motion;
+};
