@@ -8,6 +8,8 @@ Item {
 
     property string label: ""
     property url picture: ""
+    // Below 1 the ground colours the frame picture (the red keys).
+    property real pictureOpacity: 1.0
     property url icon: ""
     property color ground: "transparent"
     property real radius: 0
@@ -31,6 +33,7 @@ Item {
         anchors.fill: parent
         source: key.picture
         visible: key.picture != ""
+        opacity: key.pictureOpacity
         fillMode: Image.Stretch
     }
 

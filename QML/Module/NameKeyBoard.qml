@@ -147,8 +147,9 @@ Item {
         width: 150 * DKStyle.dShowRatio_W
         height: 55 * DKStyle.dShowRatio_H
         ground: "red"
-        radius: 4
+        radius: 8 * DKStyle.dShowRatio_Min
         picture: "qrc:/ZuzAvaza_new/Image/键盘按钮.png"
+        pictureOpacity: 0.55
         icon: "qrc:/ZuzAvaza_new/Image/键盘返回.png"
         onTapped: page.goBack()
     }
@@ -171,8 +172,9 @@ Item {
                 height: (grid.height - 20 * DKStyle.dShowRatio_H) / 4
                 label: page.key_label(modelData)
                 ground: modelData === "ok" ? "red" : "transparent"
-                radius: 4
+                radius: 8 * DKStyle.dShowRatio_Min
                 picture: "qrc:/ZuzAvaza_new/Image/键盘按钮.png"
+                pictureOpacity: modelData === "ok" ? 0.55 : 1.0
                 icon: modelData === "del" ? "qrc:/ZuzAvaza_new/Image/键盘删除.png"
                                           : (modelData === "ok" ? "qrc:/ZuzAvaza_new/Image/打钩.png" : "")
                 textColor: "white"

@@ -13,6 +13,12 @@ JButton_Text {
         value = para_name === "" ? "" : cpp_para.try_get_para(para_name, "0")
     }
 
+    // With a value box the text moves to the left so that both fit.
+    textItem.horizontalAlignment: box.visible ? Text.AlignLeft : Text.AlignHCenter
+    textItem.anchors.leftMargin: box.visible ? 20 * DKStyle.dShowRatio_W : 4 * DKStyle.dShowRatio_Min
+    textItem.anchors.rightMargin: box.visible ? box.width + box.anchors.rightMargin + 8 * DKStyle.dShowRatio_W
+                                              : 4 * DKStyle.dShowRatio_Min
+
     Component.onCompleted: refresh()
 
     Connections {
