@@ -1,8 +1,10 @@
 import QtQuick 2.12
+import "Design"
 
 // Frame of the work screen: background picture, top bar, work area and bottom bar.
 Item {
     id: designer
+    objectName: "ZuzAvazaDesigner"
 
     property string component_src: ""
     property var input_para: ({})
@@ -37,6 +39,11 @@ Item {
         anchors.top: parent.top
         width: parent.width
         height: 90 * dShowRatio_H
+
+        ZuzAvazaWorkTopBar {
+            objectName: "workTop"
+            anchors.fill: parent
+        }
     }
 
     Item {
@@ -45,6 +52,11 @@ Item {
         anchors.top: topBar.bottom
         anchors.bottom: bottomBar.top
         width: parent.width
+
+        ZuzAvazaWork {
+            objectName: "work"
+            anchors.fill: parent
+        }
     }
 
     Item {
@@ -54,5 +66,10 @@ Item {
         anchors.bottomMargin: 5 * dShowRatio_H
         width: parent.width
         height: 90 * dShowRatio_H
+
+        ZuzAvazaWorkBottomBar {
+            objectName: "workBottom"
+            anchors.fill: parent
+        }
     }
 }

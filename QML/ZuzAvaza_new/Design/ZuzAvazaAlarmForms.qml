@@ -1,17 +1,16 @@
 import QtQuick 2.12
+import DKQML 1.0
 import "js/work_rules.js" as Rules
 
 // Alarm and status panels over every page: controller errors, light curtain,
 // emergency stop and a reached production plan; codes 08 and 09 open a box
-// once until the next code 0.
+// once until the next code 0 (the one-shot counters are the main window's).
 Item {
     id: forms
 
     property string component_src
     property var input_para
 
-    property int nRecvE08Times: 0
-    property int nRecvE09Times: 0
     property int nErrorNum: 0
     property bool bShowError: false
     property bool bShowCurtain: false
@@ -89,6 +88,7 @@ Item {
         onTapped: forms.errorTapped()
 
         Text {
+            font.family: DKStyle.fontFamily
             objectName: "errorCode"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50 * dShowRatio_H
@@ -98,6 +98,7 @@ Item {
             font.bold: true
         }
         Text {
+            font.family: DKStyle.fontFamily
             objectName: "errorText"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 220 * dShowRatio_H
@@ -115,6 +116,7 @@ Item {
         visible: forms.bShowCurtain
 
         Text {
+            font.family: DKStyle.fontFamily
             anchors.centerIn: parent
             width: parent.width - 60 * dShowRatio_W
             horizontalAlignment: Text.AlignHCenter
@@ -132,6 +134,7 @@ Item {
         onTapped: forms.bShowPrdDone = false
 
         Text {
+            font.family: DKStyle.fontFamily
             anchors.centerIn: parent
             width: parent.width - 60 * dShowRatio_W
             horizontalAlignment: Text.AlignHCenter
@@ -148,6 +151,7 @@ Item {
         visible: forms.bShowEmergency
 
         Text {
+            font.family: DKStyle.fontFamily
             anchors.centerIn: parent
             text: qsTr("急停")
             color: "red"

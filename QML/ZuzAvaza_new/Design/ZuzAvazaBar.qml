@@ -9,11 +9,14 @@ Item {
     property color fill: "red"
     property real rate: 100
 
+    // Stands in while the picture is missing.
     Rectangle {
         anchors.fill: parent
+        visible: pic.status !== Image.Ready
         color: bar.fill
     }
     Image {
+        id: pic
         anchors.fill: parent
         source: bar.picture
         fillMode: Image.Stretch

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import DKQML 1.0
 
 // Countdown digits of one station; a tap opens the time page.
 Item {
@@ -11,6 +12,7 @@ Item {
     signal tapped()
 
     Text {
+        font.family: DKStyle.fontFamily
         anchors.left: parent.left
         anchors.leftMargin: 14 * dShowRatio_W
         anchors.verticalCenter: parent.verticalCenter
@@ -19,7 +21,16 @@ Item {
         color: "#80BAFF"
         font.pixelSize: 26 * dShowRatio_Min
     }
+    Image {
+        anchors.centerIn: digits
+        width: digits.width * 1.3
+        height: digits.height * 1.1
+        source: "qrc:/ZuzAvaza_new/Image/digit_shadow.png"
+        fillMode: Image.Stretch
+    }
     Text {
+        id: digits
+        font.family: DKStyle.fontFamily
         objectName: "digits"
         anchors.centerIn: parent
         text: counter.text

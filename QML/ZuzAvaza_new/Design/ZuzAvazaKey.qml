@@ -12,7 +12,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: "qrc:/ZuzAvaza_new/Image/按钮底框.png"
+        source: "qrc:/ZuzAvaza_new/Image/大按钮底框.png"
         fillMode: Image.Stretch
     }
     Image {

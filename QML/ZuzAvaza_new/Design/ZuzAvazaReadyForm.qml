@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import DKQML 1.0
 
 // Full-window "preparing" panel while the controller reports it.
 Rectangle {
@@ -22,6 +23,7 @@ Rectangle {
         onWheel: wheel.accepted = true
     }
     Text {
+        font.family: DKStyle.fontFamily
         anchors.centerIn: parent
         text: qsTr("准备中")
         color: "white"

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import DKQML 1.0
 import "js/work_rules.js" as Rules
 
 // One station's time segments: numbered buttons and "+" while not full.
@@ -15,14 +16,15 @@ Item {
     readonly property real gap: 10 * dShowRatio_W
     readonly property real buttonWidth: Rules.segmentButtonWidth(width, count, gap)
 
-    Row {
+    // Placed by index rather than by a positioner, so the places hold at once.
+    Item {
         anchors.fill: parent
-        spacing: row.gap
 
         Repeater {
             model: row.count
             Rectangle {
                 objectName: "segment" + index
+                x: index * (row.buttonWidth + row.gap)
                 width: row.buttonWidth
                 height: row.height
                 radius: height / 2
@@ -31,6 +33,7 @@ Item {
                 border.width: 1
 
                 Text {
+                    font.family: DKStyle.fontFamily
                     anchors.centerIn: parent
                     text: index + 1
                     color: "white"
@@ -48,6 +51,7 @@ Item {
         Rectangle {
             objectName: "segmentAdd"
             visible: Rules.canAdd(row.count)
+            x: row.count * (row.buttonWidth + row.gap)
             width: row.buttonWidth
             height: row.height
             radius: height / 2
@@ -56,6 +60,7 @@ Item {
             border.width: 1
 
             Text {
+                font.family: DKStyle.fontFamily
                 anchors.centerIn: parent
                 text: "+"
                 color: "white"

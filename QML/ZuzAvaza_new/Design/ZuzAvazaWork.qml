@@ -403,7 +403,7 @@ Item {
         y: 4 * dShowRatio_H
         width: 378 * dShowRatio_W
         height: 8 * dShowRatio_H
-        picture: "qrc:/ZuzAvaza_new/Image/温度进度条.png"
+        picture: "qrc:/ZuzAvaza_new/Image/bar_temp.png"
         fill: "#ff2a2a"
         rate: work.temperatureRate
     }
@@ -430,6 +430,7 @@ Item {
             radius: parent.radius
             color: "#21266f"
             Text {
+                font.family: DKStyle.fontFamily
                 anchors.left: parent.left
                 anchors.leftMargin: 20 * dShowRatio_W
                 anchors.verticalCenter: parent.verticalCenter
@@ -438,6 +439,7 @@ Item {
                 font.pixelSize: 26 * dShowRatio_Min
             }
             Text {
+                font.family: DKStyle.fontFamily
                 objectName: "setTemperature"
                 anchors.right: parent.right
                 anchors.rightMargin: 20 * dShowRatio_W
@@ -449,6 +451,7 @@ Item {
             }
         }
         Text {
+            font.family: DKStyle.fontFamily
             objectName: "actTemperature"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: setStrip.bottom
@@ -485,6 +488,7 @@ Item {
             border.color: "#3c73b4"
             border.width: 2
             Text {
+                font.family: DKStyle.fontFamily
                 anchors.centerIn: parent
                 text: work.nDestPressCount + "psi"
                 color: "white"
@@ -512,6 +516,7 @@ Item {
                 border.color: "#3c73b4"
                 border.width: 2
                 Text {
+                    font.family: DKStyle.fontFamily
                     anchors.left: parent.left
                     anchors.leftMargin: 12 * dShowRatio_W
                     anchors.verticalCenter: parent.verticalCenter
@@ -520,6 +525,7 @@ Item {
                     font.pixelSize: 24 * dShowRatio_Min
                 }
                 Text {
+                    font.family: DKStyle.fontFamily
                     anchors.right: parent.right
                     anchors.rightMargin: 12 * dShowRatio_W
                     anchors.verticalCenter: parent.verticalCenter
@@ -546,7 +552,7 @@ Item {
         y: 4 * dShowRatio_H
         width: 378 * dShowRatio_W
         height: 8 * dShowRatio_H
-        picture: "qrc:/ZuzAvaza_new/Image/时间进度条.png"
+        picture: "qrc:/ZuzAvaza_new/Image/bar_time.png"
         fill: "#2a7fff"
         rate: work.secondRate
     }

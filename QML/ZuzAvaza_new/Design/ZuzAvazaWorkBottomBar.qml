@@ -49,14 +49,14 @@ Item {
         onUpdate_zuzavaza_SetPrdDoneForm: bottomBar.nProductionDone = bShow ? 1 : 0
     }
 
-    Row {
-        anchors.verticalCenter: parent.verticalCenter
-        x: 13 * dShowRatio_W
-        spacing: 13 * dShowRatio_W
+    // Keys at fixed places of the 800 units.
+    Item {
+        anchors.fill: parent
 
         JSwitchTwo_Button {
             id: modeSwitch
             objectName: "runModeSwitch"
+            x: 13 * dShowRatio_W
             anchors.verticalCenter: parent.verticalCenter
             width: 320 * dShowRatio_W
             height: 70 * dShowRatio_H
@@ -73,9 +73,11 @@ Item {
 
         ZuzAvazaKey {
             objectName: "resetKey"
+            x: 346 * dShowRatio_W
+            anchors.verticalCenter: parent.verticalCenter
             width: 90 * dShowRatio_W
             height: 80 * dShowRatio_H
-            icon: "qrc:/ZuzAvaza_new/Image/左箭头.png"
+            icon: "qrc:/ZuzAvaza_new/Image/arrow_left.png"
             enabled: bottomBar.keys.resetEnabled
             onTapped: {
                 bottomBar.nState = Rules.Busy
@@ -83,14 +85,15 @@ Item {
             }
         }
 
-        // Keeps its place while hidden.
         Item {
+            x: 449 * dShowRatio_W
+            anchors.verticalCenter: parent.verticalCenter
             width: 90 * dShowRatio_W
             height: 80 * dShowRatio_H
             ZuzAvazaKey {
                 objectName: "moveRightKey"
                 anchors.fill: parent
-                icon: "qrc:/ZuzAvaza_new/Image/右箭头.png"
+                icon: "qrc:/ZuzAvaza_new/Image/arrow_right.png"
                 visible: bottomBar.keys.moveRightVisible
                 enabled: bottomBar.keys.moveRightEnabled
                 onTapped: {
@@ -100,13 +103,16 @@ Item {
             }
         }
 
+        // Start and stop share one place.
         Item {
+            x: 552 * dShowRatio_W
+            anchors.verticalCenter: parent.verticalCenter
             width: 100 * dShowRatio_W
             height: 80 * dShowRatio_H
             ZuzAvazaKey {
                 objectName: "startKey"
                 anchors.fill: parent
-                icon: "qrc:/ZuzAvaza_new/Image/开始.png"
+                icon: "qrc:/ZuzAvaza_new/Image/start.png"
                 visible: bottomBar.keys.startVisible
                 enabled: bottomBar.keys.startEnabled
                 onTapped: bottomBar.start()
@@ -114,7 +120,7 @@ Item {
             ZuzAvazaKey {
                 objectName: "stopKey"
                 anchors.fill: parent
-                icon: "qrc:/ZuzAvaza_new/Image/停止.png"
+                icon: "qrc:/ZuzAvaza_new/Image/stop.png"
                 visible: bottomBar.keys.stopVisible
                 onTapped: {
                     bottomBar.nState = Rules.Idle
@@ -125,9 +131,11 @@ Item {
 
         ZuzAvazaKey {
             objectName: "applicationKey"
+            x: 665 * dShowRatio_W
+            anchors.verticalCenter: parent.verticalCenter
             width: 120 * dShowRatio_W
             height: 80 * dShowRatio_H
-            icon: "qrc:/ZuzAvaza_new/Image/应用.png"
+            icon: "qrc:/ZuzAvaza_new/Image/menu.png"
             enabled: bottomBar.keys.appEnabled
             onTapped: {
                 cpp_para.set_para("m_lastUserName", bottomBar.strUserName)

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import DKQML 1.0
 import "js/work_rules.js" as Rules
 
 // Top bar of the work screen: clock, material in use, production count.
@@ -60,13 +61,14 @@ Item {
         }
     }
 
-    Row {
-        anchors.verticalCenter: parent.verticalCenter
-        x: 12 * dShowRatio_W
-        spacing: 13 * dShowRatio_W
+    // Tiles at fixed places of the 800 units.
+    Item {
+        anchors.fill: parent
 
         Rectangle {
             objectName: "clockTile"
+            x: 12 * dShowRatio_W
+            anchors.verticalCenter: parent.verticalCenter
             width: 280 * dShowRatio_W
             height: 65 * dShowRatio_H
             radius: 8 * dShowRatio_Min
@@ -74,6 +76,7 @@ Item {
             border.color: "#3c73b4"
             border.width: 2
             Text {
+                font.family: DKStyle.fontFamily
                 objectName: "clock"
                 anchors.centerIn: parent
                 text: topBar.strClock
@@ -84,6 +87,8 @@ Item {
 
         Rectangle {
             objectName: "materialTile"
+            x: 305 * dShowRatio_W
+            anchors.verticalCenter: parent.verticalCenter
             width: 250 * dShowRatio_W
             height: 65 * dShowRatio_H
             radius: 8 * dShowRatio_Min
@@ -91,6 +96,7 @@ Item {
             border.color: "#3c73b4"
             border.width: 2
             Text {
+                font.family: DKStyle.fontFamily
                 objectName: "material"
                 anchors.fill: parent
                 anchors.margins: 6 * dShowRatio_W
@@ -112,6 +118,8 @@ Item {
 
         Rectangle {
             objectName: "productionTile"
+            x: 568 * dShowRatio_W
+            anchors.verticalCenter: parent.verticalCenter
             width: 220 * dShowRatio_W
             height: 65 * dShowRatio_H
             radius: 8 * dShowRatio_Min
@@ -128,16 +136,17 @@ Item {
                     width: 40 * dShowRatio_W
                     height: 40 * dShowRatio_H
                     fillMode: Image.PreserveAspectFit
-                    source: "qrc:/ZuzAvaza_new/Image/计数.png"
+                    source: "qrc:/ZuzAvaza_new/Image/counter.png"
                 }
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 10 * dShowRatio_W
                     height: 30 * dShowRatio_H
                     fillMode: Image.PreserveAspectFit
-                    source: "qrc:/ZuzAvaza_new/Image/冒号.png"
+                    source: "qrc:/ZuzAvaza_new/Image/colon.png"
                 }
                 Text {
+                    font.family: DKStyle.fontFamily
                     objectName: "count"
                     anchors.verticalCenter: parent.verticalCenter
                     text: topBar.strCount
