@@ -1,0 +1,277 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
+<context>
+    <name>CloseDialog</name>
+    <message>
+        <source>Would you like to quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyBoard</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyPadPage</name>
+    <message>
+        <source>输入错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>值不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainPara</name>
+    <message>
+        <source>当前未加载图形</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParamMge</name>
+    <message>
+        <source>工艺库缺失</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复出厂设置完成,请重新开机!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以下用户恢复出厂设置失败:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PressDeck</name>
+    <message>
+        <source>日期时间设置成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言包更新失败,请联系售后!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言包更新完成,请重新开机!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zemtor.upd升级程序不在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目录下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置产量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换非产量模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QmlTool</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageBox</name>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShowMessageBox_question</name>
+    <message>
+        <source>模式选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaAlarmForms</name>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E07:电机过载，驱动器报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请复位后再操作：点按键【←】进行复位。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标产量已完成，切换为手动模式？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>挡住光栅请离开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设定产量已完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaReadyForm</name>
+    <message>
+        <source>准备中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWork</name>
+    <message>
+        <source>取消倒计时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除第</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>段预设时间?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设定:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkBottomBar</name>
+    <message>
+        <source>模式选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标产量已完成，切换为手动模式？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>半自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkTopBar</name>
+    <message>
+        <source>主界面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DTF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>布艺</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>金属板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>石板</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>准备中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
