@@ -1,0 +1,165 @@
+import QtQuick 2.12
+import DKQML 1.0
+import "keypad_rules.js" as Rules
+
+// Full-screen numeric key pad shared by the temperature, time and pressure pages
+// of the work screen and of the new-material wizard. The page files only say
+// which value they edit and where confirm and return lead.
+Item {
+    id: page
+
+    // Set by the page functions of the main window.
+    property string component_src: ""
+    property var input_para: ({})
+
+    property string kind: "temp"       // "temp", "time" or "press"
+    property bool wizard: false
+    // Work-screen pages are laid out in fixed design units, wizard pages scale.
+    readonly property real rw: wizard ? DKStyle.dShowRatio_W : 1.0
+    readonly property real rh: wizard ? DKStyle.dShowRatio_H : 1.0
+    readonly property real rmin: wizard ? DKStyle.dShowRatio_Min : 1.0
+
+    property int unit: Rules.intOf(cpp_para.try_get_para("m_nCurTemeratureUnit", "0")) === 1 ? 1 : 0
+    property alias valueText: field.text
+    property alias field: field
+
+    // Filled by the page: the value at start, and what confirm and return do.
+    property string startValue: ""
+    signal confirmed(string stored)
+    signal returned()
+
+    width: 800 * rw
+    height: 480 * rh
+
+    Component.onCompleted: {
+        field.text = Rules.startText(kind, wizard, startValue, unit)
+        field.selectAll()
+    }
+
+    function press(k) {
+        if (k === "del" || k === "clear" || /^[0-9]$/.test(k)) {
+            var r = Rules.edit(field.text, field.selectionStart, field.selectionEnd, field.cursorPosition, k)
+            field.text = r.text
+            field.cursorPosition = Math.min(r.cursor, field.text.length)
+            if (/^[0-9]$/.test(k)) {
+                var checked = Rules.typingCheck(kind, wizard, field.text)
+                if (checked !== field.text) {
+                    field.text = checked
+                    field.cursorPosition = field.text.length
+                }
+            }
+        } else if (k === "unit") {
+            if (kind !== "temp")
+                return
+            field.text = Rules.switchUnitText(field.text, unit)
+            unit = unit === 1 ? 0 : 1
+            // Holds for the whole panel, even if the page is left with return.
+            cpp_para.set_para("m_nCurTemeratureUnit", String(unit))
+            field.cursorPosition = field.text.length
+        } else if (k === "return") {
+            page.returned()
+        } else if (k === "confirm") {
+            if (Rules.isBlank(field.text)) {
+                emptyTimer.start()
+                return
+            }
+            unit = Rules.intOf(cpp_para.try_get_para("m_nCurTemeratureUnit", "0")) === 1 ? 1 : 0
+            page.confirmed(Rules.confirmValue(kind, wizard, field.text, unit))
+        }
+    }
+
+    Timer {
+        id: emptyTimer
+        interval: 100
+        onTriggered: page.showMessage(qsTr("输入错误"), qsTr("值不能为空"))
+    }
+
+    function showMessage(title, info) {
+        cpp_para.set_para("m_strMessageTitle", title)
+        cpp_para.set_para("m_strMessageInfo", info)
+        cpp_para.set_para("m_strMessageCmd", "")
+        cpp_para.set_para("m_strMessageCmdTo", "")
+        cpp_signal.qml_test(info)
+    }
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/ZuzAvaza_new/Image/bk_0.png"
+    }
+
+    Rectangle {
+        id: titleBox
+        x: 10 * page.rw
+        y: 10 * page.rh
+        width: 540 * page.rw
+        height: 90 * page.rh
+        color: "#000e33"
+        border.color: "#3c73b4"
+        border.width: 2
+        radius: 4 * page.rmin
+        Text {
+            anchors.centerIn: parent
+            text: qsTr(Rules.title(page.kind, page.unit))
+            color: "white"
+            font.family: DKStyle.fontFamily
+            font.pixelSize: 40 * page.rmin
+            font.bold: true
+        }
+    }
+
+    Rectangle {
+        id: valueBox
+        anchors.right: parent.right
+        anchors.rightMargin: 10 * page.rw
+        y: titleBox.y
+        width: 220 * page.rw
+        height: 90 * page.rh
+        color: "#000e33"
+        border.color: "#3c73b4"
+        border.width: 2
+        radius: 4 * page.rmin
+        TextInput {
+            id: field
+            anchors.fill: parent
+            anchors.margins: 8 * page.rmin
+            readOnly: true          // typed only through the pad
+            cursorVisible: true
+            color: "white"
+            selectionColor: "#808000"
+            selectedTextColor: "white"
+            font.family: DKStyle.fontFamily
+            font.pixelSize: 45 * page.rmin
+            horizontalAlignment: TextInput.AlignHCenter
+            verticalAlignment: TextInput.AlignVCenter
+        }
+    }
+
+    Grid {
+        id: pad
+        x: 10 * page.rw
+        y: titleBox.y + titleBox.height + 10 * page.rh
+        width: parent.width - 20 * page.rw
+        height: parent.height - y - 30 * page.rh
+        columns: 5
+        rows: 3
+        Repeater {
+            model: [
+                { k: "1" }, { k: "2" }, { k: "3" }, { k: "0" }, { k: "del", icon: "qrc:/ZuzAvaza_new/Image/backspace.png" },
+                { k: "4" }, { k: "5" }, { k: "6" }, { k: "clear", label: "C" }, { k: "return", icon: "qrc:/ZuzAvaza_new/Image/return.png" },
+                { k: "7" }, { k: "8" }, { k: "9" }, { k: "unit", label: page.kind === "temp" ? "C/F" : "" },
+                { k: "confirm", icon: "qrc:/ZuzAvaza_new/Image/tick.png", red: true }
+            ]
+            delegate: KeyPadKey {
+                objectName: "key_" + modelData.k
+                width: pad.width / 5
+                height: pad.height / 3
+                ratio: page.rmin
+                pressedShift: !page.wizard
+                label: modelData.label !== undefined ? modelData.label : (modelData.icon ? "" : modelData.k)
+                icon: modelData.icon ? modelData.icon : ""
+                red: modelData.red === true
+                onClicked: page.press(modelData.k)
+            }
+        }
+    }
+}
