@@ -113,6 +113,20 @@ TestCase {
         compare(Rules.segmentButtonWidth(370, 3, 10), 85)
     }
 
+    function test_damaged_file_values_data() {
+        return [
+            { tag: "count 0", count: "0", index: "0", n: 1, i: 0 },
+            { tag: "count 9", count: "9", index: "3", n: 4, i: 3 },
+            { tag: "not a number", count: "x", index: "x", n: 1, i: 0 },
+            { tag: "index 4", count: "2", index: "4", n: 2, i: 0 },
+            { tag: "index -1", count: "2", index: "-1", n: 2, i: 0 }
+        ]
+    }
+    function test_damaged_file_values(d) {
+        compare(Rules.segmentCount(d.count), d.n)
+        compare(Rules.segmentIndex(d.index), d.i)
+    }
+
     function test_delete_segment_data() {
         return [
             { tag: "selected last", times: [10, 20, 30, 0], n: 3, sel: 2, i: 2,

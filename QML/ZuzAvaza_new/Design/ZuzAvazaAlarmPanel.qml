@@ -16,8 +16,6 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        onPressed: cpp_tool.send_cmd("pressdeck", "Qml##Bee##1")
-        onReleased: cpp_tool.send_cmd("pressdeck", "Qml##Bee##0")
         onClicked: panel.tapped()
         // Keep the wheel from the page underneath as well.
         onWheel: wheel.accepted = true

@@ -108,10 +108,10 @@ Item {
         nDestPressCount = Rules.toInt(values.m_nDestPress)
         nDestPressCountL = Rules.toInt(values.m_nDestPressL)
         nDestPressCountR = Rules.toInt(values.m_nDestPressR)
-        nSegmentCount = Rules.toInt(values.m_nSegmentCountL)
-        nSegmentCount2 = Rules.toInt(values.m_nSegmentCountR)
-        nCountDownIDL = Rules.toInt(values.m_nCurCountIndexL)
-        nCountDownIDR = Rules.toInt(values.m_nCurCountIndexR)
+        nSegmentCount = Rules.segmentCount(values.m_nSegmentCountL)
+        nSegmentCount2 = Rules.segmentCount(values.m_nSegmentCountR)
+        nCountDownIDL = Rules.segmentIndex(values.m_nCurCountIndexL)
+        nCountDownIDR = Rules.segmentIndex(values.m_nCurCountIndexR)
 
         strSetTemp = Rules.setTemperatureText(nTemperValue, curUnit)
 

@@ -113,6 +113,17 @@ function stationView(side, timesL, idL, idR) {
     }
 }
 
+// A damaged material file must not leave a station without segments or
+// point past the four of them.
+function segmentCount(text) {
+    return Math.max(1, Math.min(maxSegments, toInt(text)))
+}
+
+function segmentIndex(text) {
+    var i = toInt(text)
+    return i < 0 || i >= maxSegments ? 0 : i
+}
+
 function canAdd(count) {
     return count < maxSegments
 }
