@@ -63,6 +63,7 @@ void TstMotionSim::start_up_download_reaches_the_controller()
 
     QTRY_VERIFY_WITH_TIMEOUT(received_starting_with(sim, QStringLiteral("$100=")), 8000);
     const qint64 firstLine = clock.elapsed() - initDone;
+    qInfo("init() took %lld ms; first download line seen %lld ms after it", initDone, firstLine);
     QVERIFY2(firstLine >= 1900 && firstLine <= 4000, qPrintable(QString::number(firstLine)));
 
     const QStringList expected{"$100=1650", "$101=20", "$102=20", "$141=100", "$142=100", "$144=1", "$145=1",
