@@ -48,8 +48,9 @@ QString resolvePicture(const QString &file, const QString &ref)
         return QLatin1Char(':') + QDir::cleanPath(QLatin1Char('/') + ref.mid(4));
     if (ref.startsWith(QStringLiteral(":/")))
         return QDir::cleanPath(ref);
-    if (ref.contains(QStringLiteral("://")) || ref.startsWith(QLatin1Char('/')))
-        return QString();
+    if (ref.contains(QStringLiteral("://")) || ref.startsWith(QLatin1Char('/'))
+        || ref.contains(QRegularExpression(QStringLiteral("[*?%]"))))
+        return QString(); // a file outside the resources, or a pattern
     if (!ref.contains(QLatin1Char('/')))
         return kImageDir + ref; // bare names ("DTF.png", "壁纸1.png") are pictures of the image folder
     return QDir::cleanPath(QFileInfo(file).path() + QLatin1Char('/') + ref);
