@@ -1,4 +1,5 @@
 #include "QmlPanel.h"
+#include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaSerial.h"
 
 #include "BaseParameter.h"
 #include "Platform.h"
@@ -89,6 +90,14 @@ QString QmlPanel::config_dir() const
 QStringList QmlPanel::commands() const
 {
     return m_panel ? m_panel->commands() : QStringList();
+}
+
+QStringList QmlPanel::link_lines() const
+{
+    QStringList lines;
+    for (int i = 0; i < int(ZuzAvazaSerial::m_dQueueLen) && i < ZuzAvazaSerial::kSlots; ++i)
+        lines << ZuzAvazaSerial::DataSendList[i];
+    return lines;
 }
 
 void QmlPanel::clear_commands() const

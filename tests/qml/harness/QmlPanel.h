@@ -50,6 +50,9 @@ public:
     // Lines of the command journal (commands not run on the desktop).
     Q_INVOKABLE QStringList commands() const;
     Q_INVOKABLE void clear_commands() const;
+    // Lines in the controller link's batch buffer (without a controller none is
+    // acknowledged, so every batch since start stays there, in order).
+    Q_INVOKABLE QStringList link_lines() const;
     Q_INVOKABLE QString read_key(const QString &file, const QString &key, const QString &def) const;
     Q_INVOKABLE void write_key(const QString &file, const QString &key, const QString &value) const;
     Q_INVOKABLE bool exists(const QString &path) const;

@@ -114,6 +114,7 @@ KeyPadCase {
 
     function test_time_page_segment_one_saves_common_time_too() {
         var file = userDir() + "/2.ini"
+        panel.write_key(file, "m_nDestTimerL1", "80")
         var page = openPage(design + "TimerSet.qml")
         compare(page.valueText, "80")
         type(page, ["4", "5", "confirm"])
@@ -185,5 +186,27 @@ KeyPadCase {
         compare(cpp_para.get_para("m_nTabBarIndex"), "1")
         // The wizard talks to nobody.
         compare(sentTo("ZuzAvazaMotion"), [])
+    }
+
+    // Each confirm reaches the controller as its parameter line.
+    function test_confirm_reaches_controller_data() {
+        return [
+            { tag: "temperature", page: "TemperatureSet.qml", keys: ["2", "0", "0"], lines: ["$100=2000*"] },
+            { tag: "time", page: "TimerSet.qml", keys: ["4", "5"], lines: ["$150=45*"] },
+            { tag: "pressure", page: "PressSet.qml", keys: ["6", "0"], lines: ["$141=85*", "$142=85*"] }
+        ]
+    }
+
+    function test_confirm_reaches_controller(row) {
+        cpp_para.set_para("m_nUseSeparateCounter", "0")
+        cpp_para.set_para("m_nCurCountIndexL", "0")
+        var page = openPage(design + row.page)
+        var before = panel.link_lines().length
+        type(page, row.keys.concat(["confirm"]))
+        var added = Array.prototype.slice.call(panel.link_lines(), before)
+        for (var i = 0; i < row.lines.length; ++i) {
+            verify(added.some(function(l) { return l.indexOf(row.lines[i]) === 0 }),
+                   row.lines[i] + " not in " + JSON.stringify(added))
+        }
     }
 }
