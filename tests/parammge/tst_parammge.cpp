@@ -110,6 +110,7 @@ private slots:
     void own_material_rename();
     void corrupt_material_reads_as_missing_keys();
     void leftover_of_interrupted_write_is_ignored();
+    void start_up_removes_interrupted_key_writes();
     void delete_own_material_data();
     void delete_own_material();
 
@@ -437,6 +438,21 @@ void TstParamMge::corrupt_material_reads_as_missing_keys()
     QCOMPARE(m->add_new_selfmaterial(self("Guest"), "X"), 0);
     QCOMPARE(key(x, "m_nDestTemperature"), QStringLiteral("100"));
     QCOMPARE(key(x, "m_nSegmentCountR"), QStringLiteral("1"));
+}
+
+void TstParamMge::start_up_removes_interrupted_key_writes()
+{
+    auto m = module();
+    m->add_new_user("Guest", "907815");
+    const QString d = self("Guest") + "/";
+    QCOMPARE(m->add_new_selfmaterial(self("Guest"), "X"), 0);
+    // A single-key write interrupted by a power cut.
+    write_file(d + "X.ini.Ab3dE9", "[General]\nm_nDestTemp");
+    write_file(d + "notes.ini.txt", "kept");
+    auto restarted = module();
+    restarted->init();
+    QCOMPARE(QDir(d).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"X.ini", "notes.ini.txt"}));
+    QCOMPARE(restarted->get_all_filesname(self("Guest")), (QStringList{"X", "notes.ini"}));
 }
 
 void TstParamMge::leftover_of_interrupted_write_is_ignored()

@@ -9,8 +9,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
@@ -194,8 +196,27 @@ void ParamMge::init()
         m_strParaPath = appDir + QStringLiteral("/Config/");
     qDebug() << "technology library" << m_strTechPath << "configuration" << m_strParaPath;
 
+    remove_write_leftovers(m_strTechPath);
     if (sub_dirs(m_strTechPath).isEmpty())
         show_message(tr("工艺库缺失"));
+}
+
+void ParamMge::remove_write_leftovers(const QString &dir)
+{
+    // A power cut during a single-key write leaves the writer's temporary file
+    // ("X.ini.AbC123"), which would list as an own material called "X.ini".
+    // Nothing writes while the program starts, so any such file is a leftover.
+    static const QRegularExpression leftover(QStringLiteral("\\.ini\\.[A-Za-z0-9]{6}$"));
+    if (dir.isEmpty())
+        return;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (leftover.match(it.fileName()).hasMatch()) {
+            qDebug() << "removing an interrupted write:" << f;
+            QFile::remove(f);
+        }
+    }
 }
 
 void ParamMge::show_message(const QString &text)

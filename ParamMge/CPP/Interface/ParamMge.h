@@ -81,4 +81,5 @@ private:
     bool inside_config_tree(const QString &path) const;
 
     QString m_strAppDir;
+    void remove_write_leftovers(const QString &dir);
 };
