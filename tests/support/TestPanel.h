@@ -21,6 +21,8 @@ public:
         p->set_para_path(configDir());
         p->init_parameters(configDir());
     }
+    // Pending store changes go out now, not into a folder that is gone.
+    ~TestPanel() { GlobalPara::get_instance()->save(); }
 
     QString root() const { return m_dir.path(); }
     QString projectDir() const { return Platform::projectDir(); }

@@ -1,7 +1,21 @@
 #include "ZuzAvazaSerial.h"
 
+#include "Platform.h"
+#include "PrintLog.h"
+#include "QmlSignal.h"
+
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QTextCodec>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
 
 QString ZuzAvazaSerial::DataSendList[ZuzAvazaSerial::kSlots];
 double ZuzAvazaSerial::m_dQueueLen = 0;
@@ -9,9 +23,65 @@ int ZuzAvazaSerial::m_nSendIndex = 0;
 int ZuzAvazaSerial::m_nRunFlag = 0;
 double ZuzAvazaSerial::m_dAckCount = 0;
 
-ZuzAvazaSerial::ZuzAvazaSerial(const QString &name, QObject *parent) : BaseModule(name, QStringLiteral("null"), parent) {}
+namespace {
+const char *const kDevice = "/dev/ttyS3";
+const int kOpenAttempts = 100;
+const int kOpenWaitMs = 10;
+const int kSettleMs = 30;
+const int kReconnectMs = 1000;
+const int kReadBufferSize = 300;
+const int kFieldsPerReport = 15;
+const QString kPoll = QStringLiteral("$?\n");
+}
 
-ZuzAvazaSerial::~ZuzAvazaSerial() = default;
+ZuzAvazaSerial::ZuzAvazaSerial(const QString &name, QObject *parent) : BaseModule(name, QStringLiteral("null"), parent)
+{
+    // One link per program: the class-wide queue starts empty with it.
+    m_dQueueLen = 0;
+    m_nSendIndex = 0;
+    m_nRunFlag = 0;
+    m_dAckCount = 0;
+
+    m_pSettleTimer = new QTimer(this);
+    m_pSettleTimer->setSingleShot(true);
+    m_pSettleTimer->setInterval(kSettleMs);
+    connect(m_pSettleTimer, &QTimer::timeout, this, [this] { on_settled(); });
+    m_pReconnectTimer = new QTimer(this);
+    m_pReconnectTimer->setSingleShot(true);
+    m_pReconnectTimer->setInterval(kReconnectMs);
+    connect(m_pReconnectTimer, &QTimer::timeout, this, [this] { on_reconnect(); });
+    m_pWatchTimer = new QTimer(this);
+    m_pWatchTimer->setInterval(kReconnectMs);
+    connect(m_pWatchTimer, &QTimer::timeout, this, [this] { on_watch(); });
+
+    m_log->vlog(QStringLiteral("参数管理ZuzAvazaSerial注册完成"));
+    m_trans = QmlSignal::get_instance();
+    if (!serial)
+        serial = new QSerialPort(this);
+    m_bIsSerialOpen = false;
+    emit m_trans->update_tportstate(0);
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("System"));
+}
+
+ZuzAvazaSerial::~ZuzAvazaSerial()
+{
+    if (serial)
+        serial->disconnect(this);
+    m_pReconnectTimer->stop();
+    m_pWatchTimer->stop();
+    if (m_bIsSerialOpen && serial) {
+        serial->clear(QSerialPort::AllDirections);
+        serial->close();
+    }
+    m_nRunFlag = 0;
+    set_ini_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("0"));
+    delete m_pSendTimer;
+    m_pSendTimer = nullptr;
+    delete m_pPollTimer;
+    m_pPollTimer = nullptr;
+}
+
+// ---------------------------------------------------------------- wire format
 
 int ZuzAvazaSerial::check_value(const QByteArray &text)
 {
@@ -25,14 +95,508 @@ QString ZuzAvazaSerial::frame_line(const QString &raw)
 {
     QString s = raw;
     s.remove(QRegularExpression(QStringLiteral("\\s")));
-    return s + QLatin1Char('*') + QString::number(check_value(s.toLocal8Bit())) + QLatin1Char('\n');
+    return s + QLatin1Char('*') + QString::number(check_value(s.toLatin1())) + QLatin1Char('\n');
 }
 
-QStringList ZuzAvazaSerial::get_portnamelist() { return {}; }
-int ZuzAvazaSerial::OpenSerial() { return -1; }
-void ZuzAvazaSerial::CloseSerial() {}
-void ZuzAvazaSerial::DataSend(const QString &) {}
-void ZuzAvazaSerial::StartSetTimer() {}
-void ZuzAvazaSerial::enqueue_batch(const QStringList &) {}
-void ZuzAvazaSerial::init() {}
-void ZuzAvazaSerial::handle_cmd(QString) {}
+bool ZuzAvazaSerial::parse_status(const QString &received, QVector<QPair<int, int>> *fields)
+{
+    fields->clear();
+    const QStringList pieces = received.split(QLatin1Char('\n'));
+    if (pieces.size() < 2)
+        return false;
+    // Only the last complete line counts; earlier ones are stale already.
+    const QStringList parts = pieces.at(pieces.size() - 2).split(QStringLiteral("##"));
+    if (parts.size() % kFieldsPerReport != 0)
+        return false;
+    for (const QString &f : parts) {
+        if (!f.contains(QLatin1Char('$')) || !f.contains(QLatin1Char('=')))
+            continue;
+        const QStringList nv = f.mid(1).split(QLatin1Char('='));
+        if (nv.size() != 2)
+            continue;
+        fields->append(qMakePair(nv.at(0).toInt(), nv.at(1).toInt()));
+    }
+    return true;
+}
+
+int ZuzAvazaSerial::pressure_psi(int raw)
+{
+    return static_cast<int>(std::ceil(static_cast<float>(raw) * 70.0f / 100.0f));
+}
+
+// ---------------------------------------------------------------- module
+
+void ZuzAvazaSerial::init()
+{
+    m_nProductionCount = try_get_ini_para(QStringLiteral("m_nProductionCount"), QStringLiteral("0")).toInt();
+    m_nTareValue = try_get_ini_para(QStringLiteral("m_nTareValue"), QStringLiteral("8407686")).toInt();
+    m_dADCratio = try_get_ini_para(QStringLiteral("m_dADCratio"), QStringLiteral("0.000113392")).toDouble();
+}
+
+void ZuzAvazaSerial::handle_cmd(QString cmd)
+{
+    const QStringList parts = split_cmd(cmd);
+    if (parts.first() == QLatin1String("Qml"))
+        Qml_cmd(cmd.mid(parts.first().size() + 2));
+}
+
+void ZuzAvazaSerial::Qml_cmd(const QString &cmd)
+{
+    const QStringList parts = split_cmd(cmd);
+    const QString &word = parts.first();
+    if (word == QLatin1String("OpenSerial")) {
+        if (serial)
+            OpenSerial();
+    } else if (word == QLatin1String("CloseSerial")) {
+        if (serial)
+            CloseSerial();
+    } else if (word == QLatin1String("DataSend")) {
+        // The text goes out as it came, "##" inside it included.
+        if (parts.size() > 1)
+            DataSend(cmd.mid(word.size() + 2));
+    } else if (word == QLatin1String("update_UIValue")) {
+        emit m_trans->update_cur_act_temperature(m_nActTemperature);
+        emit m_trans->update_zuzavaza_ambienttemp(m_nAmbientTemperature);
+        emit m_trans->update_zuzavaza_humidity(m_nHumidity);
+    } else if (word == QLatin1String("fresh_parameter")) {
+        emit m_trans->qml_fresh_parameter();
+    }
+    // "clearsize", "update_show_send", the file transfer words and the rest: nothing to do.
+}
+
+// ---------------------------------------------------------------- port
+
+QString ZuzAvazaSerial::port_location() const
+{
+    return Platform::path(QString::fromLatin1(kDevice));
+}
+
+QVector<ZuzAvazaSerial::PortEntry> ZuzAvazaSerial::system_ports() const
+{
+    QVector<PortEntry> ports;
+    if (Platform::isPanel()) {
+        for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+            ports.append({info.portName(), info.systemLocation()});
+        return ports;
+    }
+    // Desktop: only the sandbox's device folder, never this machine's ports.
+    const QDir dev(Platform::path(QStringLiteral("/dev")));
+    const QStringList names = dev.entryList({QStringLiteral("tty*")}, QDir::System | QDir::Files, QDir::Name);
+    for (const QString &n : names)
+        ports.append({n, dev.absoluteFilePath(n)});
+    return ports;
+}
+
+QStringList ZuzAvazaSerial::get_portnamelist()
+{
+    QStringList names;
+    for (const PortEntry &p : system_ports()) {
+        QSerialPort probe;
+        probe.setPortName(p.location);
+        if (probe.open(QIODevice::ReadWrite)) {
+            names << p.name;
+            qDebug() << "串口号：" << p.name;
+            probe.close();
+        }
+    }
+    return names;
+}
+
+void ZuzAvazaSerial::connect_port()
+{
+    // Once per port object: a reopen must not add a second handler.
+    if (m_bPortConnected)
+        return;
+    m_bPortConnected = true;
+    connect(serial, &QSerialPort::readyRead, this, [this] { on_ready_read(); });
+    connect(serial, &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError e) { on_port_error(static_cast<int>(e)); });
+}
+
+int ZuzAvazaSerial::OpenSerial()
+{
+    struct OpeningGuard {
+        bool &flag;
+        explicit OpeningGuard(bool &f) : flag(f) { flag = true; }
+        ~OpeningGuard() { flag = false; }
+    } guard(m_bOpening);
+
+    m_pReconnectTimer->stop();
+    m_pWatchTimer->stop();
+    m_pSettleTimer->stop();
+
+    if (serial && serial->isOpen()) {
+        serial->clear(QSerialPort::AllDirections);
+        serial->close();
+    }
+    if (m_pSendTimer) {
+        m_pSendTimer->stop();
+        m_pSendTimer->deleteLater();
+        m_pSendTimer = nullptr;
+    }
+    if (m_pPollTimer) {
+        m_pPollTimer->stop();
+        m_pPollTimer->deleteLater();
+        m_pPollTimer = nullptr;
+    }
+    if (!serial)
+        serial = new QSerialPort(this);
+
+    const QVector<PortEntry> ports = system_ports();
+    set_ini_para(QStringLiteral("m_nSerialTotalNum"), QString::number(ports.size()));
+    for (int i = 0; i < ports.size(); ++i) {
+        const QString key = QStringLiteral("m_sPortName_%1").arg(i);
+        set_ini_para(key, ports.at(i).name);
+        qDebug() << key << ports.at(i).name;
+    }
+
+    serial->setPortName(port_location());
+    serial->setBaudRate(QSerialPort::Baud115200, QSerialPort::AllDirections);
+    serial->setParity(QSerialPort::NoParity);
+    serial->setDataBits(QSerialPort::Data8);
+    switch (try_get_ini_para(QStringLiteral("m_nStopBit"), QStringLiteral("0")).toInt() + 1) {
+    case 2: serial->setStopBits(QSerialPort::TwoStop); break;
+    case 3: serial->setStopBits(QSerialPort::OneAndHalfStop); break;
+    default: serial->setStopBits(QSerialPort::OneStop); break;
+    }
+    serial->setFlowControl(QSerialPort::NoFlowControl);
+    try_get_ini_para(QStringLiteral("m_nDataBit"), QStringLiteral("0"));
+
+    bool opened = false;
+    for (int attempt = 0; attempt < kOpenAttempts && !opened; ++attempt) {
+        QThread::msleep(kOpenWaitMs);   // bounded: at most a second in all
+        opened = serial->open(QIODevice::ReadWrite);
+        if (opened)
+            break;
+        qDebug() << "打开失败:" << serial->errorString();
+        switch (serial->error()) {
+        case QSerialPort::PermissionError:
+            qDebug() << "权限错误，尝试修复权限...";
+            Platform::run(QStringLiteral("sudo"),
+                          {QStringLiteral("chmod"), QStringLiteral("666"), QString::fromLatin1(kDevice)}, 30000);
+            break;
+        case QSerialPort::DeviceNotFoundError:
+            qDebug() << "设备不存在，检查硬件连接...";
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (!opened) {
+        qDebug() << "串口打开失败！";
+        set_ini_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("0"));
+        set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("0"));
+        emit m_trans->update_tportstate(0);
+        m_bIsSerialOpen = false;
+        // A missing device is looked for once a second (a cheap existence check)
+        // so the link comes back by itself when the controller reappears.
+        if (!QFileInfo::exists(port_location()))
+            m_pWatchTimer->start();
+        return -1;
+    }
+
+    qDebug() << "串口打开成功！";
+    emit m_trans->update_tportstate(1);
+    set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("1"));
+    set_ini_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("1"));
+    serial->clearError();
+    serial->clear(QSerialPort::AllDirections);
+    m_bIsSerialOpen = true;
+    connect_port();
+    serial->setReadBufferSize(kReadBufferSize);
+    if (!m_pSendTimer) {
+        m_pSendTimer = new QTimer(this);
+        connect(m_pSendTimer, &QTimer::timeout, this, &ZuzAvazaSerial::SendStep);
+    }
+    if (!m_pPollTimer) {
+        m_pPollTimer = new QTimer(this);
+        connect(m_pPollTimer, &QTimer::timeout, this, &ZuzAvazaSerial::PollStep);
+    }
+    // A reopen carries on with what the link was doing, even after failed attempts
+    // in between: an unfinished batch is resent from its pending line, or the poll goes on.
+    if (m_nRunFlag == 1)
+        m_pSendTimer->start(m_nSendPeriod);
+    else if (m_bPolling)
+        m_pPollTimer->start(m_nPollPeriod);
+    return 0;
+}
+
+void ZuzAvazaSerial::close_port()
+{
+    m_pSettleTimer->stop();
+    if (serial) {
+        QMutexLocker lock(&m_ComMutex);
+        if (m_bIsSerialOpen) {
+            serial->clear(QSerialPort::AllDirections);
+            serial->close();
+        }
+    }
+    m_bIsSerialOpen = false;
+    emit m_trans->update_tportstate(0);
+}
+
+void ZuzAvazaSerial::CloseSerial()
+{
+    // Closed on purpose: no reopen behind the caller's back.
+    m_pReconnectTimer->stop();
+    m_pWatchTimer->stop();
+    close_port();
+}
+
+void ZuzAvazaSerial::on_port_error(int error)
+{
+    if (m_bOpening)
+        return;   // failed attempts of the open loop are handled there
+    switch (error) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::PermissionError:
+    case QSerialPort::ReadError:   // a hung-up pty: read() returns 0 again and again
+        device_gone();
+        break;
+    default:
+        break;
+    }
+}
+
+void ZuzAvazaSerial::device_gone()
+{
+    if (m_bGonePending || !m_bIsSerialOpen)
+        return;
+    m_bGonePending = true;
+    qDebug() << "Serial port error occurred, trying to reconnect...";
+    // Closed outside the port's own notification; the reopen follows a second later.
+    QMetaObject::invokeMethod(this, [this] {
+        m_bGonePending = false;
+        if (m_bIsSerialOpen)
+            close_port();
+        if (!m_pReconnectTimer->isActive())
+            m_pReconnectTimer->start();
+    }, Qt::QueuedConnection);
+}
+
+void ZuzAvazaSerial::on_reconnect()
+{
+    OpenSerial();
+}
+
+void ZuzAvazaSerial::on_watch()
+{
+    if (!QFileInfo::exists(port_location()))
+        return;
+    m_pWatchTimer->stop();
+    OpenSerial();
+}
+
+// ---------------------------------------------------------------- sending
+
+void ZuzAvazaSerial::DataSend(const QString &text)
+{
+    if (!serial || !m_bIsSerialOpen || !serial->isOpen())
+        return;
+    // Queued in the port and written as the line takes it: a controller that
+    // stops reading never blocks this thread.
+    serial->write(text.toLocal8Bit());
+}
+
+bool ZuzAvazaSerial::write_backlog() const
+{
+    return serial && m_bIsSerialOpen && serial->bytesToWrite() > 0;
+}
+
+void ZuzAvazaSerial::StartSetTimer()
+{
+    // The unacknowledged line of a running batch stays pending: it is resent, not skipped.
+    // A running timer keeps its beat, so frequent batches cannot hold the steps off.
+    if (m_pSendTimer && !m_pSendTimer->isActive())
+        m_pSendTimer->start(m_nSendPeriod);
+}
+
+bool ZuzAvazaSerial::load_held()
+{
+    if (m_heldLines.isEmpty())
+        return false;
+    const int n = qMin(int(kSlots), m_heldLines.size());
+    for (int k = 0; k < n; ++k)
+        DataSendList[k] = m_heldLines.at(k);
+    m_heldLines.erase(m_heldLines.begin(), m_heldLines.begin() + n);
+    m_dQueueLen = n;
+    m_nSendIndex = 0;
+    return true;
+}
+
+void ZuzAvazaSerial::enqueue_batch(const QStringList &lines)
+{
+    if (m_pPollTimer)
+        m_pPollTimer->stop();
+    m_bPolling = false;
+    m_nRunFlag = 1;
+    const int queued = static_cast<int>(m_dQueueLen);
+    if (!m_heldLines.isEmpty() || lines.size() > kSlots - queued) {
+        // No room behind the running batch: it waits whole, in order, for the buffer to drain.
+        qDebug() << "batch of" << lines.size() << "lines waits for room, queued" << queued;
+        m_heldLines += lines;
+        if (queued == 0)
+            load_held();
+    } else {
+        for (int k = 0; k < lines.size(); ++k)
+            DataSendList[queued + k] = lines.at(k);
+        m_dQueueLen += lines.size();
+    }
+    m_dAckCount = 0;
+    StartSetTimer();
+}
+
+void ZuzAvazaSerial::SendStep()
+{
+    if (m_strPendingCmd.isEmpty()) {
+        if (m_nSendIndex >= m_dQueueLen && !load_held()) {
+            m_nRunFlag = 0;
+            m_nSendIndex = 0;
+            m_dQueueLen = 0;
+            m_pSendTimer->stop();
+            if (m_pPollTimer)
+                m_pPollTimer->start(m_nPollPeriod);
+            m_bPolling = true;
+            qDebug() << "DataSendList.count=" << m_dQueueLen << "DataSendList.index=" << m_nSendIndex;
+            return;
+        }
+        m_strPendingCmd = DataSendList[m_nSendIndex];
+        qDebug() << "ReciveOk:待发送strSend：" << m_strPendingCmd;
+        DataSend(m_strPendingCmd);
+        ++m_nSendIndex;
+    } else if (!write_backlog()) {
+        // While the earlier copy still waits in the port, another one would only pile up.
+        DataSend(m_strPendingCmd);
+    }
+}
+
+void ZuzAvazaSerial::PollStep()
+{
+    if (!write_backlog())
+        DataSend(kPoll);
+}
+
+// ---------------------------------------------------------------- receiving
+
+void ZuzAvazaSerial::on_ready_read()
+{
+    if (serial->bytesAvailable() == 0) {
+        device_gone();   // notified with nothing to read: the far end hung up
+        return;
+    }
+    // Let the rest of a report arrive without stopping the thread.
+    if (!m_pSettleTimer->isActive())
+        m_pSettleTimer->start();
+}
+
+void ZuzAvazaSerial::on_settled()
+{
+    if (!serial || !m_bIsSerialOpen)
+        return;
+    QByteArray chunk;
+    while (serial->bytesAvailable() > 0)
+        chunk += serial->readAll();
+    if (!chunk.isEmpty())
+        handle_received(chunk);
+}
+
+void ZuzAvazaSerial::handle_received(const QByteArray &chunk)
+{
+    m_receiveData += QString::fromUtf8(chunk);
+    if (m_nRunFlag == 1) {
+        // One acknowledgement per chunk, however many "ik" it carries.
+        if (m_receiveData.contains(QLatin1String("ik"))) {
+            m_strPendingCmd.clear();
+            m_dAckCount += 1;
+        }
+        m_receiveData.clear();
+        return;
+    }
+    QVector<QPair<int, int>> fields;
+    if (parse_status(m_receiveData, &fields)) {
+        for (const auto &f : fields)
+            apply_status(f.first, f.second);
+    }
+    m_receiveData.clear();
+}
+
+void ZuzAvazaSerial::apply_status(int number, int value)
+{
+    switch (number) {
+    case 99:
+        m_nActTemperature = value;
+        emit m_trans->update_cur_act_temperature(value);
+        break;
+    case 100:
+        emit m_trans->update_cur_dest_temperature(value);
+        break;
+    case 102:
+        emit m_trans->update_cur_dest_time(value);
+        break;
+    case 103:
+        emit m_trans->update_cur_act_heat_second(value);
+        break;
+    case 105:
+        emit m_trans->update_zuzavaza_currentside(value);
+        break;
+    case 110:
+        switch (value) {
+        case 0:
+            emit m_trans->update_zuzavaza_workui(false);
+            emit m_trans->update_zuzavaza_ReadyForm(false);
+            emit m_trans->update_zuzavaza_EmergencyForm(false);
+            break;
+        case 1:
+            send_cmd(QStringLiteral("ZuzAvazaMotion"), QStringLiteral("ZuzAvazaSerial##ResetE05Count"));
+            emit m_trans->update_zuzavaza_workui(true);
+            emit m_trans->update_zuzavaza_EmergencyForm(false);
+            break;
+        case 2:
+            emit m_trans->update_zuzavaza_EmergencyForm(true);
+            break;
+        case 5:
+            emit m_trans->update_zuzavaza_ReadyForm(true);
+            break;
+        default:
+            break;
+        }
+        m_nWorkStd = value;
+        break;
+    case 122:
+        // One piece per change of the controller's count, whatever the jump.
+        if (value > 0 && value != m_nProductionCount) {
+            ++m_nProductionCount;
+            send_cmd(QStringLiteral("ZuzAvazaMotion"),
+                     QStringLiteral("ZuzAvazaSerial##UpdateProductionData##") + QString::number(m_nProductionCount));
+        }
+        emit m_trans->update_zuzavaza_workcount(value);
+        break;
+    case 123:
+        if (try_get_ini_para(QStringLiteral("m_nUseProductionSet"), QStringLiteral("0")).toInt() == 1
+            && m_nProductionDone == 0) {
+            emit m_trans->update_zuzavaza_setprdcount(value);
+            if (value >= try_get_ini_para(QStringLiteral("m_nProductionSet"), QStringLiteral("0")).toInt()) {
+                set_ini_para(QStringLiteral("m_nProductionDone"), QStringLiteral("1"));
+                emit m_trans->update_zuzavaza_SetPrdDoneForm(true);
+                m_nProductionDone = 1;
+            }
+        }
+        break;
+    case 130:
+        emit m_trans->update_zuzavaza_ErrorMsg(value);
+        break;
+    case 143:
+        emit m_trans->update_zuzavaza_press(pressure_psi(value));
+        break;
+    case 144:
+        emit sig_update_countdownID_L(value);
+        break;
+    case 145:
+        emit sig_update_countdownID_R(value);
+        break;
+    default:
+        break;
+    }
+}

@@ -3,8 +3,10 @@
 #include "BaseModule.h"
 
 #include <QMutex>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class QSerialPort;
 class QTimer;
@@ -25,6 +27,11 @@ public:
     static int check_value(const QByteArray &text);
     // "$100 = 1800" -> "$100=1800*33\n": white space removed, check value, line feed.
     static QString frame_line(const QString &raw);
+    // The last complete line of received text as (number, value) pairs.
+    // False when there is no complete line or its field count is no multiple of 15.
+    static bool parse_status(const QString &received, QVector<QPair<int, int>> *fields);
+    // Raw pressure reading -> psi (x 70 / 100 in single precision, rounded up).
+    static int pressure_psi(int raw);
 
     // --- port (serial port management) ---
     Q_INVOKABLE QStringList get_portnamelist();
@@ -39,6 +46,13 @@ public:
     // acknowledgement count, grows the queue and starts sending. Lines that do not
     // fit into the buffer are held back and appended when the buffer has room.
     void enqueue_batch(const QStringList &lines);
+
+    // One chunk of bytes from the controller: an acknowledgement while a batch
+    // runs, else a status report. Called by the receive handler once the read settled.
+    void handle_received(const QByteArray &chunk);
+
+    // Lines waiting for room in the batch buffer.
+    int held_line_count() const { return m_heldLines.size(); }
 
     static const int kSlots = 1000;
     static QString DataSendList[kSlots];   // batch buffer, reused without clearing
@@ -80,4 +94,37 @@ signals:
 public slots:
     void init() override;
     void handle_cmd(QString cmd) override;
+
+private slots:
+    void SendStep();
+    void PollStep();
+
+private:
+    struct PortEntry {
+        QString name;       // system name, "ttyS3"
+        QString location;   // path that opens it
+    };
+    QVector<PortEntry> system_ports() const;
+    QString port_location() const;
+    void Qml_cmd(const QString &cmd);
+    void connect_port();
+    void on_ready_read();
+    void on_settled();
+    void on_port_error(int error);
+    void close_port();
+    void device_gone();
+    void on_reconnect();
+    void on_watch();
+    bool write_backlog() const;
+    bool load_held();
+    void apply_status(int number, int value);
+
+    QStringList m_heldLines;
+    QTimer *m_pSettleTimer = nullptr;     // read settle after a ready-read
+    QTimer *m_pReconnectTimer = nullptr;  // one reopen after the device went away
+    QTimer *m_pWatchTimer = nullptr;      // waits for a missing device to appear
+    bool m_bOpening = false;
+    bool m_bPortConnected = false;
+    bool m_bGonePending = false;
+    bool m_bPolling = false;              // the poll runs between batches
 };
