@@ -236,4 +236,23 @@ TestCase {
         compare(Rules.materialFile("/c/", "Ann", 9, "9", "Mine"),
                 { path: "/c/TechLibrary/MainMaterial/Ann", folder: "SelfMaterial", file: "Mine.ini" })
     }
+
+    // The work screen and its setting pages must agree on the file, also on a
+    // first start when the store has no material keys yet.
+    function test_current_material_file_data() {
+        return [
+            { tag: "empty store", store: {}, folder: "Guest", file: "1.ini" },
+            { tag: "preset 0", store: { m_strMaterialSelNameIndex: "0" }, folder: "Guest", file: "0.ini" },
+            { tag: "own", store: { m_curUserName: "Ann", m_strMaterialSelNameIndex: "9" },
+              folder: "SelfMaterial", file: "M1.ini" }
+        ]
+    }
+
+    function test_current_material_file(row) {
+        var loc = Rules.currentMaterialFile("/c/", function(key, def) {
+            return row.store[key] !== undefined ? row.store[key] : def
+        })
+        compare(loc.folder, row.folder)
+        compare(loc.file, row.file)
+    }
 }

@@ -85,11 +85,8 @@ Item {
         curUnit = Rules.toInt(cpp_para.try_get_para("m_nCurTemeratureUnit", "0"))
         bSeparate = cpp_para.try_get_para("m_nUseSeparateCounter", "0") === "1"
 
-        var user = cpp_para.try_get_para("m_curUserName", "Guest")
-        var number = Rules.toInt(cpp_para.try_get_para("m_strMaterialSelNameIndex", "0"))
-        fileLoc = Rules.materialFile(String(param_mge.get_config_path()), user, number,
-                                     cpp_para.try_get_para("m_strMaterialSelNameIndex", "1"),
-                                     cpp_para.try_get_para("m_strMaterialSelName", "M1"))
+        fileLoc = Rules.currentMaterialFile(String(param_mge.get_config_path()),
+                                            function(key, def) { return cpp_para.try_get_para(key, def) })
 
         var values = {
             m_nDestTemperature: fileGet("m_nDestTemperature", "180"),

@@ -19,9 +19,7 @@ QtObject {
         if (wizard)
             return { path: configPath() + "TechLibrary/MainMaterial/" + user(), folder: "SelfMaterial",
                      file: cpp_para.try_get_para("m_sAddMaterialName", "M1") + ".ini" }
-        var index = cpp_para.try_get_para("m_strMaterialSelNameIndex", "0")
-        return Work.materialFile(configPath(), user(), parseInt(index, 10) || 0, index,
-                                 cpp_para.try_get_para("m_strMaterialSelName", "M1"))
+        return Work.currentMaterialFile(configPath(), function(key, def) { return cpp_para.try_get_para(key, def) })
     }
     function filePath() {
         var l = location()

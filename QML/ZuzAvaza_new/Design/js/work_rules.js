@@ -244,6 +244,16 @@ function materialFile(configPath, user, number, indexText, name) {
     return { path: base + "/" + user, folder: "SelfMaterial", file: name + ".ini" }
 }
 
+// The material in use as the global store names it; get(key, default) reads
+// the store. Every page that touches the current material goes through here,
+// so a store without the material keys (first start) means 1.ini everywhere.
+function currentMaterialFile(configPath, get) {
+    return materialFile(configPath, get("m_curUserName", "Guest"),
+                        toInt(get("m_strMaterialSelNameIndex", "0")),
+                        get("m_strMaterialSelNameIndex", "1"),
+                        get("m_strMaterialSelName", "M1"))
+}
+
 function isOwnMaterial(number) {
     return number >= 8
 }
