@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the run need.
 # Only asks apt when something is missing, so a second run is quick.
+# Extra package names given as arguments are installed too (scripts/screenshots.sh).
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +13,7 @@ PACKAGES=(
   qml-module-qttest
   fonts-noto-cjk fonttools
   xvfb xauth
+  "$@"
 )
 
 missing=()

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots in docs/: starts ./run.sh on a virtual display
+# with a fresh panel root, drives the simulated press and taps the panel as an
+# operator would, and keeps an 800 x 480 crop of the panel window each time.
+#   BUILD_DIR     build folder handed to run.sh (default build)
+#   XVFB_DISPLAY  number of the virtual display (default 95)
+#   OUT_DIR       where the pictures go (default docs)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export LC_ALL=C.UTF-8
+./scripts/install-deps.sh imagemagick xdotool
+
+BUILD_DIR=${BUILD_DIR:-build}
+OUT_DIR=${OUT_DIR:-docs}
+mkdir -p "$OUT_DIR"
+ROOT=$(mktemp -d /tmp/pressdeck-shots.XXXXXX)
+LOG="$ROOT/run.log"
+
+# Always a virtual display of our own, never the desktop the script runs on.
+unset DISPLAY
+export XVFB_DISPLAY=${XVFB_DISPLAY:-95}
+BUILD_DIR="$BUILD_DIR" PRESSDECK_PANEL_ROOT="$ROOT" ./run.sh >"$LOG" 2>&1 &
+RUN_PID=$!
+finish() {
+  kill "$RUN_PID" 2>/dev/null || true
+  wait "$RUN_PID" 2>/dev/null || true
+  rm -rf "$ROOT"
+}
+trap finish EXIT
+export DISPLAY=:$XVFB_DISPLAY
+
+sim() { "$BUILD_DIR/bin/presssim" --root "$ROOT" --send "$*" >/dev/null; }
+fail() { echo "screenshots: $*" >&2; tail -20 "$LOG" >&2; exit 1; }
+# wait_for <seconds> <command...>: retries the command every 0.2 s.
+wait_for() {
+  local n=$(( $1 * 5 )); shift
+  for _ in $(seq "$n"); do "$@" >/dev/null 2>&1 && return 0; kill -0 "$RUN_PID" 2>/dev/null || return 1; sleep 0.2; done
+  return 1
+}
+# Taps at a point of the 800 x 480 design (the window sits at the top left).
+tap() { xdotool mousemove "$1" "$2" click 1; sleep 0.8; }
+# 8-bit palette keeps the files small; the panel's flat colours survive it.
+shot() {
+  import -window root -crop 800x480+0+0 +repage -colors 256 "PNG8:$OUT_DIR/$1"
+  echo "$OUT_DIR/$1 ($(stat -c %s "$OUT_DIR/$1") bytes)"
+}
+# The panel reads the controller's state only between command batches (every
+# visit of the work screen sends one): settled means three fresh polls.
+polls() { grep -c "	poll	" "$ROOT/presssim.log" || true; }
+polls_reach() { [ "$(polls)" -ge "$1" ]; }
+settle() {
+  local from; from=$(polls)
+  wait_for 30 polls_reach $((from + 3)) || fail "the panel stopped polling the simulated press"
+}
+
+# The build may take minutes on a fresh tree.
+wait_for 1800 xdotool search --name "Press Deck" || fail "the panel window did not appear"
+# The status poll runs once the start-up downloads are acknowledged.
+sim temp 160
+settle
+
+# 1. Work screen, common counter, at temperature.
+shot screenshot-work.png
+
+# 2. Temperature key pad (tap the temperature panel), then back with return.
+tap 200 230
+shot screenshot-temperature.png
+tap 712 280
+
+# 3. An alarm from the controller over the work screen.
+sim error 1
+settle
+shot screenshot-alarm.png
+sim error 0
+settle
+
+# 4. Separate counters: the check box at the top right of the countdown.
+tap 755 206
+settle
+shot screenshot-work-separate.png
