@@ -241,6 +241,8 @@ void TstFramework::folder_overrides()
 
 void TstFramework::reload_soft_saves_flag_and_restarts_same_program()
 {
+    // Set here, not only by ctest: a test binary run by hand must not restart itself for real.
+    qputenv("PRESSDECK_DRY_RESTART", "1");
     TestPanel panel;
     GlobalPara::get_instance()->set_para(QStringLiteral("m_nNeedCheckDoubleExe"), QStringLiteral("1"));
     {
