@@ -41,6 +41,22 @@
         <source>值不能为空</source>
         <translation>The value must not be empty</translation>
     </message>
+    <message>
+        <source>设置温度℉</source>
+        <translation>Set temperature ℉</translation>
+    </message>
+    <message>
+        <source>设置温度℃</source>
+        <translation>Set temperature ℃</translation>
+    </message>
+    <message>
+        <source>时间设定 S</source>
+        <translation>Time setting S</translation>
+    </message>
+    <message>
+        <source>压力设定</source>
+        <translation>Pressure setting</translation>
+    </message>
 </context>
 <context>
     <name>MainPara</name>

@@ -41,6 +41,22 @@
         <source>值不能为空</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>设置温度℉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置温度℃</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时间设定 S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>压力设定</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainPara</name>

@@ -83,8 +83,10 @@ KeyPadCase {
         var file = userDir() + "/2.ini"
         panel.write_key(file, "m_nDestTemperature", "200")
         var page = openPage(design + "TemperatureSet.qml")
+        compare(findChild(page, "title").text, "设置温度℃")
         type(page, ["unit"])
         compare(page.valueText, "392")
+        compare(findChild(page, "title").text, "设置温度℉")
         compare(cpp_para.get_para("m_nCurTemeratureUnit"), "1")
         type(page, ["return"])
         tryVerify(onWorkScreen)
@@ -126,6 +128,7 @@ KeyPadCase {
         cpp_para.set_para("m_nSideTimerSet", "1")
         var file = userDir() + "/2.ini"
         var page = openPage(design + "PressSet.qml")
+        compare(findChild(page, "title").text, "压力设定(psi)")
         compare(sentTo("pressdeck")[0], "Qml##Bee##0")
         type(page, ["7", "5"])
         compare(page.valueText, "70")

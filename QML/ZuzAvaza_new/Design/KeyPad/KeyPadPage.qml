@@ -74,6 +74,15 @@ Item {
         onTriggered: page.showMessage(qsTr("输入错误"), qsTr("值不能为空"))
     }
 
+    // Literal texts, so that the translation tools find them.
+    function titleText(kind, unit) {
+        if (kind === "temp")
+            return unit === 1 ? qsTr("设置温度℉") : qsTr("设置温度℃")
+        if (kind === "time")
+            return qsTr("时间设定 S")
+        return qsTr("压力设定") + "(psi)"
+    }
+
     function showMessage(title, info) {
         cpp_para.set_para("m_strMessageTitle", title)
         cpp_para.set_para("m_strMessageInfo", info)
@@ -98,8 +107,9 @@ Item {
         border.width: 2
         radius: 4 * page.rmin
         Text {
+            objectName: "title"
             anchors.centerIn: parent
-            text: qsTr(Rules.title(page.kind, page.unit))
+            text: page.titleText(page.kind, page.unit)
             color: "white"
             font.family: DKStyle.fontFamily
             font.pixelSize: 40 * page.rmin

@@ -21,14 +21,6 @@ function clamp(v, lo, hi) {
     return v;
 }
 
-function title(kind, unit) {
-    if (kind === "temp")
-        return unit === 1 ? "设置温度℉" : "设置温度℃";
-    if (kind === "time")
-        return "时间设定 S";
-    return "压力设定" + "(psi)";
-}
-
 // Text shown when the page opens (all of it selected).
 function startText(kind, wizard, stored, unit) {
     var s = (stored === undefined || stored === null || String(stored) === "")
