@@ -161,6 +161,9 @@ void TstMotion::lines_on_the_wire_data()
                                             << "Qml##set_time" << QStringList{"$150=0", "$160=0"};
     QTest::newRow("empty store sends zeros") << QStringList() << "Qml##set_temperature"
                                              << QStringList{"$100=0", "$106=0"};
+    QTest::newRow("negative zero goes out as 0")
+        << QStringList{"m_nDestTemperature=-0", "m_dTemperatureOffset=-0.0"} << "Qml##set_temperature"
+        << QStringList{"$100=0", "$106=0"};
 
     QTest::newRow("CountBee true") << com << "Qml##CountBee##true" << QStringList{"$111=1"};
     QTest::newRow("CountBee other") << com << "Qml##CountBee##True" << QStringList{"$111=0"};
@@ -198,6 +201,8 @@ void TstMotion::lines_on_the_wire_data()
                                     << QStringList{"$150=9", "$160=9"};
     QTest::newRow("UpdateR separate") << sep << "Qml##Update_DestTime##UpdateR##0##12" << QStringList{"$160=12"};
     QTest::newRow("UpdateR common") << com << "Qml##Update_DestTime##UpdateR##0##12" << QStringList{"$160=12"};
+    QTest::newRow("UpdateL index text reads 0") << com << "Qml##Update_DestTime##UpdateL##x##9"
+                                                << QStringList{"$150=9", "$160=9"};
     QTest::newRow("unknown type queues an empty batch") << com << "Qml##Update_DestTime##Foo##1##2" << QStringList();
     QTest::newRow("Change_IndexL separate") << sep << "Qml##Change_IndexL##2" << QStringList{"$144=2"};
     QTest::newRow("Change_IndexL common") << com << "Qml##Change_IndexL##2" << QStringList{"$144=2", "$145=2"};
@@ -293,6 +298,8 @@ void TstMotion::refused_commands_data()
     QTest::newRow("Change_IndexR -1") << com << "Qml##Change_IndexR##-1";
     QTest::newRow("AppendL 4") << com << "Qml##Update_DestTime##AppendL##4##40";
     QTest::newRow("UpdateR -1") << com << "Qml##Update_DestTime##UpdateR##-1##12";
+    QTest::newRow("AppendL index beyond int") << com << "Qml##Update_DestTime##AppendL##4294967296##40";
+    QTest::newRow("Change_IndexL beyond int") << com << "Qml##Change_IndexL##99999999999";
     QTest::newRow("set_time stored index 7") << (QStringList(com) << "m_nCurCountIndexL=7") << "Qml##set_time";
     QTest::newRow("set_time separate, both out of range")
         << (base_store(true) << "m_nCurCountIndexL=4" << "m_nCurCountIndexR=-2") << "Qml##set_time";
@@ -669,7 +676,7 @@ void TstMotion::clearcount_empties_files_and_counts()
     m->handle_cmd(QStringLiteral("ZuzAvazaSerial##UpdateProductionData##8"));
     m->m_pZuzAvazaSerial->m_nProductionCount = 8;
     const QString dir = rig->productionDir() + QLatin1Char('/');
-    for (const char *name : {"ProductionCount.ini.lock", "Production_old.ini", "Productionlog.txt", "Other.ini"}) {
+    for (const char *name : {"ProductionCount.ini.lock", "Production_old.ini", "Productionlog.txt", "Other.ini", "production.txt"}) {
         QFile f(dir + QLatin1String(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("x");
@@ -680,7 +687,7 @@ void TstMotion::clearcount_empties_files_and_counts()
     m->handle_cmd(QStringLiteral("Qml##clearcount"));
 
     QStringList left = QDir(rig->productionDir()).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(left, (QStringList{"Other.ini", "ProductionCount.ini"}));
+    QCOMPARE(left, (QStringList{"Other.ini", "ProductionCount.ini", "production.txt"}));
     QCOMPARE(QFileInfo(rig->recordFile()).size(), qint64(0));
     QCOMPARE(queued_lines(), on_wire(QStringList{"$122=0"}));
     QCOMPARE(rig->panel.para(QStringLiteral("m_nProductionCount")), QStringLiteral("0"));

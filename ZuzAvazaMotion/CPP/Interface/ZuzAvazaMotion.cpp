@@ -50,6 +50,18 @@ bool is_segment(int i)
 {
     return i >= 0 && i <= 3;
 }
+
+// A segment index from an argument. Text that is no number reads 0; a number too
+// large for an int is out of range, not segment 0.
+bool segment_arg(const QString &text, int *index)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok && is_plain_int(text.trimmed()))
+        return false;
+    *index = ok ? v : 0;
+    return is_segment(*index);
+}
 } // namespace
 
 // Command words in the order they are tested.
@@ -128,6 +140,9 @@ void ZuzAvazaMotion::set_now_function(std::function<QDateTime()> now)
 
 QString ZuzAvazaMotion::real_text(double v)
 {
+    // No "-0" on the wire, whatever the toolkit's printf makes of a negative zero.
+    if (v == 0.0)
+        v = 0.0;
     return QString::asprintf("%g", v);
 }
 
@@ -705,12 +720,13 @@ void ZuzAvazaMotion::cmd_Update_DestTime(const QStringList &f)
     if (f.size() < 4)
         return;
     const QString type = f.at(1);
-    const int index = f.at(2).toInt();
+    int index = 0;
+    const bool inRange = segment_arg(f.at(2), &index);
     const int time = f.at(3).toInt();
     const bool sep = separate();
     const bool usesIndex = type == QLatin1String("AppendL") || type == QLatin1String("AppendR")
                            || type == QLatin1String("UpdateL") || type == QLatin1String("UpdateR");
-    if (usesIndex && !is_segment(index)) {
+    if (usesIndex && !inRange) {
         qDebug() << "Update_DestTime: segment out of range, not sent:" << f.at(2);
         return;
     }
@@ -752,7 +768,8 @@ void ZuzAvazaMotion::cmd_Change_IndexL(const QStringList &f)
     QString v;
     if (!plain_int_arg(f, 1, &v))
         return;
-    if (!is_segment(v.toInt())) {
+    int index = 0;
+    if (!segment_arg(v, &index)) {
         qDebug() << "Change_IndexL: segment out of range, not sent:" << v;
         return;
     }
@@ -769,7 +786,8 @@ void ZuzAvazaMotion::cmd_Change_IndexR(const QStringList &f)
     QString v;
     if (!plain_int_arg(f, 1, &v))
         return;
-    if (!is_segment(v.toInt())) {
+    int index = 0;
+    if (!segment_arg(v, &index)) {
         qDebug() << "Change_IndexR: segment out of range, not sent:" << v;
         return;
     }
@@ -879,7 +897,9 @@ void ZuzAvazaMotion::delete_productini()
         qDebug().noquote() << "文件夹不存在:" << folder;
         return;
     }
-    const QStringList files = dir.entryList({QStringLiteral("Production*")}, QDir::Files, QDir::Name);
+    // The pattern is matched as written: "production..." files are not ours.
+    const QStringList files =
+        dir.entryList({QStringLiteral("Production*")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
     for (const QString &name : files) {
         const QString path = dir.filePath(name);
         if (QFile::remove(path))
