@@ -393,12 +393,17 @@ void TstParamMge::own_material_create_and_overwrite()
     BaseParameter::write_key(x, "m_nDestTemperature", "150");
     BaseParameter::write_key(x, "m_nDestTimerL2", "30");
     BaseParameter::write_key(x, "m_sNote", "kept");
+    // Opened up by the permission command on the panel; the rewrite keeps that.
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+        | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QVERIFY(QFile::setPermissions(x, open));
     QSignalSpy wizard(m.get(), &ParamMge::qml_show_TemperatureSet);
     m->handle_cmd("Qml##add_new_selfmaterial##" + self("Guest") + "##X");
     QCOMPARE(wizard.count(), 1);
     QCOMPARE(key(x, "m_nDestTemperature"), QStringLiteral("100"));
     QCOMPARE(key(x, "m_nDestTimerL2"), QStringLiteral("0"));
     QCOMPARE(key(x, "m_sNote"), QStringLiteral("kept"));
+    QCOMPARE(QFile::permissions(x), open);
     QCOMPARE(m->get_all_filesname(self("Guest")), QStringList{"X"});   // no leftovers
 
     // A missing folder: nothing written, no folder made, the wizard opens all the same.
@@ -528,6 +533,7 @@ void TstParamMge::factory_reset()
     QCOMPARE(key(g + "2.ini", "m_nDestTemperature"), QStringLiteral("180"));
     QCOMPARE(key(g + "7.ini", "m_nDestTimer"), QStringLiteral("480"));
     QCOMPARE(key(g + "info.ini", "m_sPassWord"), QStringLiteral("907815"));
+    QVERIFY(QFileInfo(self("Guest")).isDir());
     QCOMPARE(m->get_all_filesname(self("Guest")), QStringList());
     QCOMPARE(m_panel->para("m_strMaterialSelNameIndex"), QStringLiteral("0"));
     QCOMPARE(m_panel->para("m_curUserName"), QStringLiteral("Guest"));

@@ -139,6 +139,10 @@ bool ParamMge::write_ini_keys(const QString &file, const KeyValues &values)
             return false;
         }
     }
+    // The rename would otherwise leave the file with default permissions and undo
+    // the permission command run on the tree.
+    if (fi.exists())
+        QFile::setPermissions(tmp, fi.permissions());
     if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(file).constData()) != 0) {
         QFile::remove(tmp);
         return false;
@@ -312,6 +316,12 @@ int ParamMge::add_new_selfmaterial(const QString &materialpath, const QString &f
     if (!is_safe_name(filename)) {
         qDebug() << "refused material name" << filename;
         return -1;
+    }
+    // Made before the permission command so that it covers the new file too.
+    if (!QFileInfo::exists(file) && QFileInfo(dir).isDir()) {
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly))
+            f.close();
     }
     Platform::system(QLatin1String(kChmodMaterial));
     write_ini_keys(file, new_material_values());
