@@ -453,10 +453,14 @@ void TstParamMge::start_up_removes_interrupted_key_writes()
     QCOMPARE(m->add_new_selfmaterial(self("Guest"), "X"), 0);
     // A single-key write interrupted by a power cut.
     write_file(d + "X.ini.Ab3dE9", "[General]\nm_nDestTemp");
+    write_file(d + "X.ini.lock", "4242\nPressDeck\n");
     write_file(d + "notes.ini.txt", "kept");
+    // Machine control reports and clears the production file's own lock.
+    write_file(tech() + "Production/ProductionCount.ini.lock", "4242\n");
     auto restarted = module();
     restarted->init();
     QCOMPARE(QDir(d).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"X.ini", "notes.ini.txt"}));
+    QVERIFY(QFileInfo::exists(tech() + "Production/ProductionCount.ini.lock"));
     QCOMPARE(restarted->get_all_filesname(self("Guest")), (QStringList{"X", "notes.ini"}));
 }
 

@@ -210,13 +210,18 @@ void ParamMge::remove_write_leftovers(const QString &dir)
     // A power cut during a single-key write leaves the writer's temporary file
     // ("X.ini.AbC123"), which would list as an own material called "X.ini".
     // Nothing writes while the program starts, so any such file is a leftover.
+    // Its lock file ("X.ini.lock") stays behind as well; in the user folders it would
+    // list the same way. The production file's lock is machine control's to clear.
     static const QRegularExpression leftover(QStringLiteral("\\.ini\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression lock(QStringLiteral("\\.ini\\.lock(\\.rmlock)?$"));
     if (dir.isEmpty())
         return;
+    const QString users = QDir::cleanPath(dir + QStringLiteral("/MainMaterial")) + QLatin1Char('/');
     QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString f = it.next();
-        if (leftover.match(it.fileName()).hasMatch()) {
+        if (leftover.match(it.fileName()).hasMatch()
+            || (QDir::cleanPath(f).startsWith(users) && lock.match(it.fileName()).hasMatch())) {
             qDebug() << "removing an interrupted write:" << f;
             QFile::remove(f);
         }
