@@ -11,6 +11,7 @@ Item {
 
     function close_box() {
         component_src = ""
+        dialog.visible = false
         dialog.destroy()
     }
 

@@ -14,6 +14,7 @@ Rectangle {
 
     function close_box() {
         component_src = ""
+        box.visible = false
         box.destroy()
     }
 

@@ -11,10 +11,14 @@ Rectangle {
     property var input_para: ({})
     property string title: cpp_para.try_get_para("m_strMessageTitle", "")
     property string info: cpp_para.try_get_para("m_strMessageInfo", "")
+    // Taken with the message: a box opened meanwhile may overwrite the keys.
+    property string cmd: cpp_para.try_get_para("m_strMessageCmd", "")
+    property string cmdTo: cpp_para.try_get_para("m_strMessageCmdTo", "")
     readonly property bool isModeSelect: title === qsTr("模式选择")
 
     function close_box() {
         component_src = ""
+        box.visible = false
         box.destroy()
     }
 
@@ -32,9 +36,8 @@ Rectangle {
             cpp_para.set_para("m_nNeedSetPara", "0")
             show_qml("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", m_root)
         }
-        var cmd = cpp_para.try_get_para("m_strMessageCmd", "")
         if (cmd !== "")
-            cpp_tool.send_cmd(cpp_para.try_get_para("m_strMessageCmdTo", ""), cmd)
+            cpp_tool.send_cmd(cmdTo, cmd)
         close_box()
     }
 

@@ -42,13 +42,23 @@ UiCase {
         return [
             { tag: "confirm sends", key: "button_ok", cmd: "Qml##probe##7", sent: ["Qml##probe##7"] },
             { tag: "cancel sends nothing", key: "button_cancel", cmd: "Qml##probe##7", sent: [] },
-            { tag: "empty command only closes", key: "button_ok", cmd: "", sent: [] }
+            { tag: "empty command only closes", key: "button_ok", cmd: "", sent: [] },
+            // A plain message shown meanwhile clears the stored command.
+            { tag: "keys overwritten while open", key: "button_ok", cmd: "Qml##probe##7", sent: ["Qml##probe##7"], overwrite: true }
         ]
     }
 
     function test_question_box(row) {
         setMessage("删除", "确认删除?", row.cmd, "ui_probe")
         var box = openBox(questionBox)
+        if (row.overwrite) {
+            setMessage("提示", "急停", "", "")
+            cpp_signal.qml_test("!")
+            var msg = childrenOf(win.dialogArea, messageBox)
+            compare(msg.length, 1)
+            mouseClick(findChild(msg[0], "button_ok"))
+            tryVerify(function() { return childrenOf(win.dialogArea, messageBox).length === 0 })
+        }
         mouseClick(findChild(box, row.key))
         tryVerify(function() { return childrenOf(win.dialogArea, questionBox).length === 0 })
         compare(sentTo("ui_probe"), row.sent)
