@@ -429,7 +429,10 @@ void TstParamMge::own_material_rename()
     QVERIFY(m->modify_selfmaterial(d + "X.ini", d + "Z.ini"));
     QCOMPARE(m->get_all_filesname(self("Guest")), QStringList({"Y", "Z"}));
     QCOMPARE(key(d + "Z.ini", "m_nDestTemperature"), QStringLiteral("111"));
-    QCOMPARE(m_panel->commands().size(), 3);
+    // The pages join their folder, which ends in "/", with "/" + name + ".ini".
+    QVERIFY(m->modify_selfmaterial(d + "/Z.ini", d + "/W.ini"));
+    QCOMPARE(m->get_all_filesname(d), QStringList({"W", "Y"}));
+    QCOMPARE(m_panel->commands().size(), 4);
 }
 
 void TstParamMge::corrupt_material_reads_as_missing_keys()
@@ -697,6 +700,8 @@ void TstParamMge::delete_inside_tree_data()
     QTest::newRow("trailing slash") << "%TMainMaterial/U1/" << QStringList{"U1"} << QStringList{"Guest"};
     QTest::newRow("dot-dot staying inside") << "%TMainMaterial/Guest/../U1" << QStringList{"U1"} << QStringList{"Guest"};
     QTest::newRow("one file") << "%TMainMaterial/U1/3.ini" << QStringList{"U1/3.ini"} << QStringList{"U1/2.ini"};
+    QTest::newRow("own material as the pages name it") << "%TMainMaterial/U1/SelfMaterial//Own.ini"
+                                                       << QStringList{"U1/SelfMaterial/Own.ini"} << QStringList{"U1/2.ini"};
     QTest::newRow("link inside the tree: the link only") << "%TMainMaterial/Alias" << QStringList{"Alias"}
                                                          << QStringList{"U1/2.ini", "Guest"};
 }
