@@ -345,6 +345,7 @@ void TstPressDeck::key_click_data()
     QTest::newRow("click unset, press") << QString() << "1" << QList<int>();
     QTest::newRow("click on, press") << "1" << "1" << QList<int>{1, 0};
     QTest::newRow("click on, release") << "1" << "0" << QList<int>{0};
+    QTest::newRow("click on, empty argument") << "1" << "" << QList<int>{0};
 }
 
 void TstPressDeck::key_click()

@@ -274,7 +274,8 @@ void PressDeck::cmd_bee(const QStringList &f)
 {
     if (try_get_ini_para(QStringLiteral("m_nEnableBtnBee"), QStringLiteral("0")).toInt() == 0)
         return;
-    if (!has_arg(f, 1))
+    // An empty argument is a release like any other text.
+    if (f.size() < 2)
         return;
     if (f.at(1) == QLatin1String("1")) {
         Platform::system(QStringLiteral("echo 1 > %1").arg(dev(kBuzzer)));
@@ -348,7 +349,7 @@ void PressDeck::cmd_set_machine_time(const QStringList &f)
         Platform::system(QStringLiteral("sudo date -s '%1'").arg(when));
 
         const QString readClock =
-            QStringLiteral("date -d \"$(echo '%1' | sudo -S hwclock --show 2>/dev/null)\" '+%Y-%m-%d %H:%M:%S'")
+            QStringLiteral("date -d \"$(echo '%1' | sudo -S hwclock --show 2>/dev/null)\" '+%Y-%m-%d %H:%M:%S' 2>/dev/null")
                 .arg(QStringLiteral(PRESSDECK_SUDO_PASSWORD));
         const Platform::Result r = Platform::run(QStringLiteral("bash"), {QStringLiteral("-c"), readClock}, kClockReadMs);
         if (!r.finished)

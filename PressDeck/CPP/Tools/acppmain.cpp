@@ -32,7 +32,7 @@ const char *const kTranslations[] = {"Translate_CN.qm", "Translate_EN.qm", "Tran
 ACppMain::ACppMain(QObject *parent) : BaseCppMain(QStringLiteral("cpp_main"), parent)
 {
     m_engine = new QQmlApplicationEngine();
-    qDebug() << "ACppMain Construct --- ID" << module_name();
+    qDebug().noquote() << "ACppMain Construct --- ID" << module_name();
 }
 
 ACppMain::~ACppMain()
