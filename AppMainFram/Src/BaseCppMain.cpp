@@ -1,5 +1,6 @@
 #include "BaseCppMain.h"
 
+#include "global_para.h"
 #include "qml_tool.h"
 
 #include <QDebug>
@@ -10,6 +11,9 @@ BaseCppMain::BaseCppMain(const QString &name, QObject *parent) : BaseModule(name
 BaseCppMain::~BaseCppMain()
 {
     release_all_memory();
+    // Modules write their last values while they are torn down (the link marks
+    // the port closed); no event loop runs the store's flush timer after this.
+    GlobalPara::get_instance()->save();
 }
 
 void BaseCppMain::_create_keyring_obj()

@@ -1,4 +1,5 @@
 // The module framework, the platform layer and start-up.
+#include "BaseCppMain.h"
 #include "BaseModule.h"
 #include "BaseParameter.h"
 #include "Platform.h"
@@ -33,6 +34,14 @@ public:
     }
     QStringList handled;
 };
+
+// Writes to the store while it is destroyed, as the controller link does.
+class LastWords : public BaseModule
+{
+public:
+    LastWords() : BaseModule(QStringLiteral("rec_last_words")) {}
+    ~LastWords() override { set_ini_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("0")); }
+};
 } // namespace
 
 class TstFramework : public QObject
@@ -54,6 +63,7 @@ private slots:
     void language_table();
     void folder_overrides();
     void reload_soft_saves_flag_and_restarts_same_program();
+    void teardown_writes_reach_the_disk();
     void desktop_never_leaves_the_panel_root();
 };
 
@@ -258,6 +268,24 @@ void TstFramework::reload_soft_saves_flag_and_restarts_same_program()
     const QStringList args = QCoreApplication::arguments().mid(1);
     const QString expected = QStringLiteral("restart %1 %2").arg(QCoreApplication::applicationFilePath(), args.join(' '));
     QCOMPARE(panel.commands(), QStringList{expected});
+}
+
+void TstFramework::teardown_writes_reach_the_disk()
+{
+    TestPanel panel;
+    GlobalPara *p = GlobalPara::get_instance();
+    p->set_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("1"));
+    p->save();
+    {
+        BaseCppMain app(QStringLiteral("cpp_main_teardown"));
+        app.regist_module_sub(QThread::currentThread(), new LastWords);
+    }
+    // The process ends here in the program: no event loop runs any more.
+    // Read the bytes: QSettings in this process would share unsaved changes.
+    QFile f(p->file_name());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray content = f.readAll();
+    QVERIFY2(content.contains("m_nSerialisOpen=0\n"), content.constData());
 }
 
 void TstFramework::desktop_never_leaves_the_panel_root()
