@@ -567,6 +567,10 @@ TestCase {
         compare(count.text, "99999")
         cpp_signal.update_zuzavaza_setprdcount(5)
         compare(count.text, "99999")
+        // a stored total past 99999 reads the same when the screen is built again
+        cpp_para.set_para("m_nProductionCount", "100002")
+        showWork()
+        compare(findChild(page, "count").text, "3")
 
         setStore({ m_nUseProductionSet: "1", m_nProductionSet: "300" })
         showWork()

@@ -38,7 +38,8 @@ Item {
         if (m_bUsePrdSet)
             strCount = Rules.planText(0, cpp_para.try_get_para("m_nProductionSet", "0"))
         else
-            strCount = cpp_para.try_get_para("m_nProductionCount", "0")
+            // Same form as the live count, so a revisit does not show six digits.
+            strCount = Rules.countText(Rules.toNumber(cpp_para.try_get_para("m_nProductionCount", "0")))
     }
 
     Timer {
