@@ -8,13 +8,17 @@
 #include "TestPanel.h"
 #include "global_para.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -118,6 +122,8 @@ private slots:
     void folder_choice();
     void commands_without_effect_data();
     void commands_without_effect();
+    void production_done_question_data();
+    void production_done_question();
     void screens_can_call_the_module();
     void port_calls_reach_machine_control();
 };
@@ -633,6 +639,43 @@ void TstPressDeck::commands_without_effect()
     QCOMPARE(m_panel->commands(), QStringList());
     QCOMPARE(storeFile(), before);
     QCOMPARE(box.count() + fresh.count() + progress.count() + templ.count(), 0);
+}
+
+void TstPressDeck::production_done_question_data()
+{
+    QTest::addColumn<int>("button");   // -1: the window is closed instead
+    QTest::addColumn<int>("result");
+    QTest::newRow("set quantity") << 0 << 1;
+    QTest::newRow("leave production mode") << 1 << 2;
+    QTest::newRow("window closed") << -1 << 0;
+}
+
+void TstPressDeck::production_done_question()
+{
+    QFETCH(int, button);
+    QFETCH(int, result);
+    startQuiet();
+    QString shownText;
+    QStringList labels;
+    // The real modal box, answered once it is up.
+    QTimer::singleShot(50, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shownText = box->windowTitle() + QLatin1Char('|') + box->text();
+        QAbstractButton *byRole[2] = {nullptr, nullptr};
+        for (QAbstractButton *b : box->buttons()) {
+            labels << QString::number(box->buttonRole(b)) + QLatin1Char(' ') + b->text();
+            byRole[box->buttonRole(b) == QMessageBox::AcceptRole ? 0 : 1] = b;
+        }
+        if (button < 0)
+            box->close();
+        else
+            byRole[button]->click();
+    });
+    QCOMPARE(m_deck->show_question_productionDone(QStringLiteral("T"), QStringLiteral("I")), result);
+    QCOMPARE(shownText, QStringLiteral("T|I"));
+    QCOMPARE(labels, (QStringList{QStringLiteral("%1 设置产量").arg(QMessageBox::AcceptRole),
+                                  QStringLiteral("%1 切换非产量模式").arg(QMessageBox::RejectRole)}));
 }
 
 void TstPressDeck::screens_can_call_the_module()

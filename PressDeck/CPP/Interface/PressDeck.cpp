@@ -541,10 +541,14 @@ int PressDeck::show_question_productionDone(const QString &title, const QString 
     QMessageBox box(QMessageBox::Question, title, info);
     QPushButton *setQuantity = box.addButton(tr("设置产量"), QMessageBox::AcceptRole);
     QPushButton *leavePlan = box.addButton(tr("切换非产量模式"), QMessageBox::RejectRole);
+    // Only a button really pressed counts: closing the window makes the box
+    // report its reject button as clicked, which must not read as 2.
+    QAbstractButton *pressed = nullptr;
+    connect(&box, &QMessageBox::buttonClicked, &box, [&pressed](QAbstractButton *b) { pressed = b; });
     box.exec();
-    if (box.clickedButton() == static_cast<QAbstractButton *>(setQuantity))
+    if (pressed == static_cast<QAbstractButton *>(setQuantity))
         return 1;
-    if (box.clickedButton() == static_cast<QAbstractButton *>(leavePlan))
+    if (pressed == static_cast<QAbstractButton *>(leavePlan))
         return 2;
     return 0;
 }
