@@ -1,7 +1,6 @@
 #include "PressDeck/CPP/Tools/acppmain.h"
 
-#include <QApplication>
-#include <QTextCodec>
+#include <QString>
 
 namespace {
 QtMessageHandler g_defaultHandler = nullptr;
@@ -19,21 +18,5 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 int main(int argc, char *argv[])
 {
     g_defaultHandler = qInstallMessageHandler(messageHandler);
-    qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type} %{file}:%{line} %{function}: %{message}"));
-
-    QApplication app(argc, argv);
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL, true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Some organization"));
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-
-    ACppMain::prepare_application();
-
-    int code = 0;
-    {
-        ACppMain cppMain;
-        cppMain.init_all();
-        code = app.exec();
-    }
-    return code;
+    return ACppMain::run_application(argc, argv);
 }

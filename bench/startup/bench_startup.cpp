@@ -85,27 +85,13 @@ void hookFrames(QQuickWindow *w)
 
 int runPanel(int argc, char *argv[])
 {
-    qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type} %{file}:%{line} %{function}: %{message}"));
-
-    QApplication app(argc, argv);
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
-    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL, true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Some organization"));
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-
-    ACppMain::prepare_application();
-
-    int code = 0;
-    {
-        ACppMain cppMain;
-        cppMain.init_all();
+    // The panel's own start-up, with the frame hook added once the window is loaded.
+    return ACppMain::run_application(argc, argv, [] {
         const QWindowList windows = QGuiApplication::topLevelWindows();
         for (QWindow *w : windows)
             if (auto *q = qobject_cast<QQuickWindow *>(w))
                 hookFrames(q);
-        code = app.exec();
-    }
-    return code;
+    });
 }
 
 // ---------------------------------------------------------------- the harness (parent)

@@ -12,6 +12,7 @@
 #include "PressDeck/CPP/Interface/PressDeck.h"
 #include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaMotion.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QThread>
+#include <QTextCodec>
 #include <QTranslator>
 #include <QProcess>
 
@@ -143,4 +145,27 @@ void ACppMain::reloadSoft()
         Platform::journal(QStringLiteral("restart %1 %2").arg(program, args.join(QLatin1Char(' '))));
     else
         QProcess::startDetached(program, args);
+}
+
+int ACppMain::run_application(int &argc, char *argv[], const std::function<void()> &started)
+{
+    qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type} %{file}:%{line} %{function}: %{message}"));
+
+    QApplication app(argc, argv);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL, true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Some organization"));
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+
+    prepare_application();
+
+    int code = 0;
+    {
+        ACppMain cppMain;
+        cppMain.init_all();
+        if (started)
+            started();
+        code = app.exec();
+    }
+    return code;
 }
