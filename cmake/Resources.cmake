@@ -24,9 +24,13 @@ string(APPEND _content "</qresource>\n</RCC>\n")
 file(WRITE "${_qrc}.tmp" "${_content}")
 configure_file("${_qrc}.tmp" "${_qrc}" COPYONLY)
 
+# The panel's Qt 5.12 reads resource data of format 1 and 2 only (it would show
+# no screens), and compressed data from a newer rcc links to a symbol 5.12 does
+# not have (qt_resourceFeatureZlib, so the program would not start at all).
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/qrc_pressdeck.cpp
-  COMMAND Qt5::rcc --name pressdeck -o ${CMAKE_BINARY_DIR}/qrc_pressdeck.cpp ${_qrc}
+  COMMAND Qt5::rcc --name pressdeck --format-version 2 --no-compress
+          -o ${CMAKE_BINARY_DIR}/qrc_pressdeck.cpp ${_qrc}
   DEPENDS ${_qrc} ${_deps}
   COMMENT "Compiling the UI resources")
 add_library(pressdeck_res OBJECT ${CMAKE_BINARY_DIR}/qrc_pressdeck.cpp)

@@ -4,6 +4,7 @@
 #include "PrintLog.h"
 #include "QmlSignal.h"
 #include "global_para.h"
+#include "split_text.h"
 
 #include <QDebug>
 #include <QDir>
@@ -44,7 +45,7 @@ BaseModule *BaseModule::get_module(const QString &name)
 
 QStringList BaseModule::split_cmd(const QString &command)
 {
-    return command.split(QStringLiteral("##"));
+    return split_text(command, QStringLiteral("##"));
 }
 
 bool BaseModule::bus_send(const QString &target, const QString &command)

@@ -34,7 +34,7 @@ void PrintLog::append(const QString &level, const QString &text)
     }
     QFile f(file);
     if (f.open(QIODevice::WriteOnly | QIODevice::Append))
-        f.write(QStringLiteral("%1 [%2] %3\n").arg(get_time(), level, text).toUtf8());
+        f.write((get_time() + QStringLiteral(" [") + level + QStringLiteral("] ") + text + QLatin1Char('\n')).toUtf8());
 }
 
 void PrintLog::vlog(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "BaseModule.h"
 #include "Platform.h"
+#include "split_text.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace {
 int g_autoAnswer = -1;
@@ -75,11 +75,7 @@ QStringList QmlTool::get_all_files(const QString &path, const QString &filter, i
     QDir dir(path);
     if (!dir.exists())
         return {};
-    QStringList filters;
-    for (const QString &f : filter.split(QRegularExpression(QStringLiteral("[; ]")))) {
-        if (!f.isEmpty())
-            filters << f;
-    }
+    const QStringList filters = split_text_any(filter, QStringLiteral("; "));
     QDir::Filters f = QDir::Files;
     if (nAndDir != 0)
         f |= QDir::Dirs | QDir::NoDotAndDotDot;

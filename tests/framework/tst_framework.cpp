@@ -5,6 +5,7 @@
 #include "Platform.h"
 #include "TestPanel.h"
 #include "global_para.h"
+#include "qml_tool.h"
 #include "PressDeck/CPP/Tools/acppmain.h"
 
 #include <QApplication>
@@ -65,6 +66,8 @@ private slots:
     void reload_soft_saves_flag_and_restarts_same_program();
     void teardown_writes_reach_the_disk();
     void desktop_never_leaves_the_panel_root();
+    void file_list_filters_data();
+    void file_list_filters();
 };
 
 void TstFramework::split_keeps_empty_fields_data()
@@ -76,6 +79,7 @@ void TstFramework::split_keeps_empty_fields_data()
     QTest::newRow("trailing") << "Qml##Bee##" << QStringList{"Qml", "Bee", ""};
     QTest::newRow("no separator") << "Qml" << QStringList{"Qml"};
     QTest::newRow("single #") << "Qml#a##b" << QStringList{"Qml#a", "b"};
+    QTest::newRow("empty") << "" << QStringList{""};
 }
 
 void TstFramework::split_keeps_empty_fields()
@@ -300,6 +304,32 @@ void TstFramework::desktop_never_leaves_the_panel_root()
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(panel.commands(), (QStringList{QStringLiteral("sudo reboot"),
                                             QStringLiteral("sudo date -s \"2026-01-01 10:00:00\"")}));
+}
+
+void TstFramework::file_list_filters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("names");
+    const QStringList all{"a.PDF", "b.pdf", "c.txt"};
+    QTest::newRow("none") << "" << all;
+    // Wildcards match without regard to case.
+    QTest::newRow("semicolon") << "*.pdf;c.txt" << all;
+    QTest::newRow("space") << "b.pdf *.TXT" << QStringList{"b.pdf", "c.txt"};
+    QTest::newRow("empty parts") << ";*.txt; ;" << QStringList{"c.txt"};
+}
+
+void TstFramework::file_list_filters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, names);
+    QTemporaryDir dir;
+    for (const char *n : {"a.PDF", "b.pdf", "c.txt"}) {
+        QFile f(dir.filePath(QString::fromLatin1(n)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub.pdf")));
+    QmlTool tool;
+    QCOMPARE(tool.get_all_files(dir.path(), filter), names);
 }
 
 // Child process for the power-cut test: hands a value to the store every 10 ms until killed.

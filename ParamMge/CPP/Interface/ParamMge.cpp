@@ -421,7 +421,7 @@ QStringList ParamMge::get_production_data()
     QSettings s(file, QSettings::IniFormat);
     QStringList records;
     for (const QString &key : sorted(s.allKeys()))
-        records << QStringLiteral("%1 %2").arg(key, GlobalPara::to_text(s.value(key)));
+        records << key + QLatin1Char(' ') + GlobalPara::to_text(s.value(key));
     return records;
 }
 

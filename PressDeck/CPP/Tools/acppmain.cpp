@@ -142,7 +142,7 @@ void ACppMain::reloadSoft()
     // Restarting ourselves is no privileged command, so the desktop does it too;
     // tests only journal it.
     if (qEnvironmentVariableIsSet("PRESSDECK_DRY_RESTART"))
-        Platform::journal(QStringLiteral("restart %1 %2").arg(program, args.join(QLatin1Char(' '))));
+        Platform::journal(QStringLiteral("restart ") + program + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
     else
         QProcess::startDetached(program, args);
 }

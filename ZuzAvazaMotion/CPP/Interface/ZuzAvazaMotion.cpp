@@ -3,6 +3,7 @@
 #include "Platform.h"
 #include "QmlSignal.h"
 #include "ZuzAvazaSerial.h"
+#include "split_text.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -359,7 +360,7 @@ QString ZuzAvazaMotion::station_block(bool full)
 
 void ZuzAvazaMotion::RunGcode(const QString &batch)
 {
-    QStringList parts = batch.split(QLatin1Char('\n'));
+    QStringList parts = split_text(batch, QLatin1Char('\n'));
     parts.removeLast();
     static const QRegularExpression space(QStringLiteral("\\s"));
     QStringList lines;

@@ -3,6 +3,7 @@
 #include "Platform.h"
 #include "PrintLog.h"
 #include "QmlSignal.h"
+#include "split_text.h"
 
 #include <QDebug>
 #include <QDir>
@@ -101,17 +102,17 @@ QString ZuzAvazaSerial::frame_line(const QString &raw)
 bool ZuzAvazaSerial::parse_status(const QString &received, QVector<QPair<int, int>> *fields)
 {
     fields->clear();
-    const QStringList pieces = received.split(QLatin1Char('\n'));
+    const QStringList pieces = split_text(received, QLatin1Char('\n'));
     if (pieces.size() < 2)
         return false;
     // Only the last complete line counts; earlier ones are stale already.
-    const QStringList parts = pieces.at(pieces.size() - 2).split(QStringLiteral("##"));
+    const QStringList parts = split_text(pieces.at(pieces.size() - 2), QStringLiteral("##"));
     if (parts.size() % kFieldsPerReport != 0)
         return false;
     for (const QString &f : parts) {
         if (!f.contains(QLatin1Char('$')) || !f.contains(QLatin1Char('=')))
             continue;
-        const QStringList nv = f.mid(1).split(QLatin1Char('='));
+        const QStringList nv = split_text(f.mid(1), QLatin1Char('='));
         if (nv.size() != 2)
             continue;
         fields->append(qMakePair(nv.at(0).toInt(), nv.at(1).toInt()));
