@@ -9,6 +9,7 @@
 # 3. a list of known newer API in the C++ and QML sources.
 # Exit status 1 when anything is found; a hit is a lead to check, not proof.
 set -u
+export LC_ALL=C
 build=${1:-$(dirname "$0")/../build}
 build=$(cd "$build" 2>/dev/null && pwd || echo "$build")
 cd "$(dirname "$0")/.."
@@ -31,6 +32,17 @@ if [ -x "$program" ]; then
         fi
     done < <(join /tmp/qt512-undef.$$ /tmp/qt512-min.$$)
     rm -f /tmp/qt512-undef.$$ /tmp/qt512-min.$$
+    # Private API (Qt_5_PRIVATE_API) or a version node 5.12 lacks. x86 builds
+    # carry qt_version_tag@Qt_5.<minor> of the headers; ARM builds carry no tag.
+    nm -D --undefined-only "$program" | awk '{print $NF}' | grep '@Qt_' | grep -v '@Qt_5$' \
+        | while read -r s; do
+            case "$s" in
+                qt_version_tag@*) echo "  note: $s (x86 only, not in the panel's ARM build)" ;;
+                *) echo "  $s" ;;
+            esac
+        done | tee /tmp/qt512-ver.$$
+    grep -qv 'note:' /tmp/qt512-ver.$$ && found=1
+    rm -f /tmp/qt512-ver.$$
 
     echo "== Qt libraries and resources"
     for lib in libQt5QmlModels libQt5QmlWorkerScript; do
