@@ -54,6 +54,24 @@ KeyPadCase {
         compare(Rules.edit("1234", 1, 3, 3, "del").text, "14")
         // A digit replaces the selection.
         compare(Rules.edit("180", 0, 3, 3, "7").text, "7")
+        // Six digits at most, so a unit switch still gives plain digits.
+        compare(Rules.edit("123456", 6, 6, 6, "7").text, "123456")
+        compare(Rules.edit("123456", 0, 6, 6, "7").text, "7")
+        compare(Rules.switchUnitText("999999", 0), "1800030")
+    }
+
+    function test_many_digits_then_unit_key_saves_the_top() {
+        var file = userDir() + "/2.ini"
+        var keys = []
+        for (var i = 0; i < 25; ++i)
+            keys.push("9")
+        var page = openPage(design + "TemperatureSet.qml")
+        type(page, keys)
+        compare(page.valueText, "999999")
+        type(page, ["unit"])
+        compare(page.valueText, "1800030")
+        type(page, ["confirm"])
+        compare(panel.read_key(file, "m_nDestTemperature", ""), "220.0")
     }
 
     function test_work_temperature_page_saves_and_sends() {

@@ -133,6 +133,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 8 * page.rmin
             readOnly: true          // typed only through the pad
+            clip: true
             cursorVisible: true
             color: "white"
             selectionColor: "#808000"

@@ -12,6 +12,11 @@ function isBlank(text) {
     return String(text).trim().length === 0;
 }
 
+// Longest entry the value box takes. Every valid value has at most three
+// digits; the cap keeps the text inside its box and the unit conversions in
+// plain digits (very large numbers would print with an exponent).
+var maxDigits = 6;
+
 function toF(c) { return c * 1.8 + 32; }
 function toC(f) { return (f - 32) / 1.8; }
 
@@ -112,5 +117,7 @@ function edit(text, selStart, selEnd, cursor, key) {
         t = t.slice(0, a) + t.slice(b);
         cursor = a;
     }
+    if (t.length >= maxDigits)
+        return { text: t, cursor: cursor };
     return { text: t.slice(0, cursor) + key + t.slice(cursor), cursor: cursor + key.length };
 }
