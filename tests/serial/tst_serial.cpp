@@ -1,6 +1,7 @@
 // The controller link against a real pseudo-terminal standing in for the controller.
 
 #include "PtyPeer.h"
+#include "MotionStandIn.h"
 #include "TestPanel.h"
 
 #include "BaseModule.h"
@@ -18,15 +19,6 @@
 #include <memory>
 
 namespace {
-
-// Stands in for machine control on the bus and keeps what the link tells it.
-class MotionStandIn : public BaseModule
-{
-public:
-    MotionStandIn() : BaseModule(QStringLiteral("ZuzAvazaMotion")) {}
-    void handle_cmd(QString cmd) override { commands << cmd; }
-    QStringList commands;
-};
 
 // Everything the link reports, as "signal:value" in order.
 class Reports

@@ -2,6 +2,7 @@
 // or is made to do through its control socket, reaches the panel's status signals
 // through the real line.
 
+#include "MotionStandIn.h"
 #include "TestPanel.h"
 
 #include "BaseModule.h"
@@ -15,20 +16,6 @@
 #include <memory>
 
 namespace {
-
-// Stands in for machine control on the bus and keeps what the link tells it.
-class MotionStandIn : public BaseModule
-{
-public:
-    MotionStandIn() : BaseModule(QStringLiteral("ZuzAvazaMotion")) {}
-    void handle_cmd(QString cmd) override { commands << cmd; }
-    QStringList commands;
-
-    QStringList production() const
-    {
-        return commands.filter(QStringLiteral("ZuzAvazaSerial##UpdateProductionData##"));
-    }
-};
 
 // The values of the status signals, per signal, in order of arrival.
 class Seen
