@@ -284,6 +284,13 @@
     </message>
 </context>
 <context>
+    <name>ZuzAvazaSerial</name>
+    <message>
+        <source>控制板未连接，命令未发送</source>
+        <translation>The controller is not connected. The command was not sent.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>准备中</source>

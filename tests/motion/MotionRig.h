@@ -4,6 +4,7 @@
 // the controller port is expected (so the link opens at once), and the module
 // started through its real init().
 
+#include "PtyPeer.h"
 #include "TestPanel.h"
 #include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaMotion.h"
 #include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaSerial.h"
@@ -135,6 +136,7 @@ public:
         // The module goes first: it closes the port before the far end disappears.
         motion.reset();
         controller.reset();
+        peer.reset();
         reset_link_statics();
     }
 
@@ -147,7 +149,7 @@ public:
     // download are stopped and the buffer emptied so a test sees only its own lines.
     ZuzAvazaMotion *start(bool quiet = true)
     {
-        if (!controller) {
+        if (!controller && !peer) {
             controller.reset(new SilentController);
             controller->open(portPath());
         }
@@ -171,5 +173,6 @@ public:
 
     TestPanel panel;
     std::unique_ptr<SilentController> controller;
+    std::unique_ptr<PtyPeer> peer;   // set before start() for a controller that answers
     std::unique_ptr<ZuzAvazaMotion> motion;
 };

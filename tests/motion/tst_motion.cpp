@@ -81,6 +81,8 @@ private slots:
     void refused_commands_data();
     void refused_commands();
     void later_batch_queues_behind();
+    void run_control_never_goes_out_on_its_own_data();
+    void run_control_never_goes_out_on_its_own();
     void command_during_a_pause_runs_after_it();
 
     void sleep_timer_threshold();
@@ -172,6 +174,10 @@ void TstMotion::lines_on_the_wire_data()
     QTest::newRow("infrared") << com << "Qml##infrared##1" << QStringList{"$191=1"};
     QTest::newRow("RunMode") << com << "Qml##RunMode##0" << QStringList{"$120=0"};
     QTest::newRow("setLR_Delay") << com << "Qml##setLR_Delay##-3" << QStringList{"$194=-3"};
+    // Blanks leave the argument as they leave every line; what remains must be an integer.
+    QTest::newRow("setLR_Delay with blanks") << com << "Qml##setLR_Delay## 3 0" << QStringList{"$194=30"};
+    QTest::newRow("infrared with blanks") << com << "Qml##infrared##1 2" << QStringList{"$191=12"};
+    QTest::newRow("setWorkSpeed with a tab") << com << "Qml##setWorkSpeed##\t2\r" << QStringList{"$192=2"};
     QTest::newRow("setWorkSpeed") << com << "Qml##setWorkSpeed##+2" << QStringList{"$192=+2"};
     QTest::newRow("autostart") << com << "Qml##autostart" << QStringList{"M190"};
     QTest::newRow("autostop") << com << "Qml##autostop" << QStringList{"M200"};
@@ -284,7 +290,8 @@ void TstMotion::refused_commands_data()
     QTest::newRow("Grating with a trailing line feed") << com << "Qml##Grating##1\n";
     QTest::newRow("Grating empty") << com << "Qml##Grating##";
     QTest::newRow("Grating missing") << com << "Qml##Grating";
-    QTest::newRow("infrared with blanks") << com << "Qml##infrared##1 2";
+    QTest::newRow("setLR_Delay blanks inside a real") << com << "Qml##setLR_Delay##3 .5";
+    QTest::newRow("setLR_Delay blanks only") << com << "Qml##setLR_Delay## \t";
     QTest::newRow("RunMode with a check value") << com << "Qml##RunMode##1*49";
     QTest::newRow("setLR_Delay real") << com << "Qml##setLR_Delay##3.5";
     QTest::newRow("setWorkSpeed sign only") << com << "Qml##setWorkSpeed##-";
@@ -346,6 +353,64 @@ void TstMotion::later_batch_queues_behind()
     m->handle_cmd(QStringLiteral("Qml##set_press"));
     m->handle_cmd(QStringLiteral("Qml##Change_IndexR##3"));
     QCOMPARE(queued_lines(), on_wire(QStringList{"$141=114", "$142=114", "$145=3"}));
+}
+
+void TstMotion::run_control_never_goes_out_on_its_own_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("queued while the line is hung up") << "queued";
+    QTest::newRow("unacknowledged when the line hangs up") << "pending";
+    QTest::newRow("unacknowledged by a silent controller") << "silent";
+}
+
+// Start pressed while the controller cannot hear it: the press must not start by
+// itself when the line comes back. Parameter lines still go out.
+void TstMotion::run_control_never_goes_out_on_its_own()
+{
+    QFETCH(QString, when);
+    rig->peer.reset(new PtyPeer(rig->portPath()));
+    PtyPeer *peer = rig->peer.get();
+    QVERIFY(peer->open());
+    bool answering = when == QLatin1String("queued");
+    peer->answer = [&answering](const QByteArray &l) {
+        return answering && l.contains('*') ? QByteArray("ik\n") : QByteArray();
+    };
+    ZuzAvazaMotion *m = rig->start();
+    ZuzAvazaSerial *link = m->m_pZuzAvazaSerial;
+    rig->setStore({"m_nDestTemperature=180", "m_nDestTimer=35"});
+    rig->panel.setPara(QStringLiteral("m_strMessageInfo"), QStringLiteral("old"));
+    QSignalSpy box(QmlSignal::get_instance(), &QmlSignal::qml_test);
+
+    if (when == QLatin1String("queued")) {
+        peer->hangUp();
+        QTRY_VERIFY(!link->m_bIsSerialOpen);
+        m->handle_cmd(QStringLiteral("Qml##autostart"));
+        m->handle_cmd(QStringLiteral("Qml##set_temperature"));
+    } else {
+        m->handle_cmd(QStringLiteral("Qml##autostart"));
+        m->handle_cmd(QStringLiteral("Qml##set_temperature"));
+        QTRY_VERIFY(peer->lines.size() >= 2);   // the start went out and was resent, unanswered
+        QCOMPARE(peer->lines.first().text, QByteArray("M190*117"));
+        if (when == QLatin1String("pending"))
+            peer->hangUp();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(box.count(), 1, 5000);
+    QCOMPARE(box.first().at(0).toString(), QString());
+    QCOMPARE(rig->panel.para(QStringLiteral("m_strMessageInfo")), QStringLiteral("控制板未连接，命令未发送"));
+
+    // The controller is back, with nobody at the press.
+    peer->lines.clear();
+    answering = true;
+    if (when != QLatin1String("silent"))
+        QVERIFY(peer->open());
+    QTRY_VERIFY_WITH_TIMEOUT(!peer->lines.isEmpty() && peer->lines.last().text == "$?", 8000);
+    QStringList sent;
+    for (const PtyPeer::Line &l : qAsConst(peer->lines))
+        if (l.text != "$?")
+            sent << QString::fromLatin1(l.text);
+    sent.removeDuplicates();
+    QCOMPARE(sent, QStringList({QStringLiteral("$100=1800*33"), QStringLiteral("$106=0*30")}));
+    QCOMPARE(box.count(), 1);
 }
 
 void TstMotion::command_during_a_pause_runs_after_it()
@@ -614,10 +679,14 @@ void TstMotion::records_pruned_to_thirty_dates_data()
     QTest::addColumn<int>("olderDates");
     QTest::addColumn<QStringList>("otherKeys");
     QTest::addColumn<int>("removed");
-    QTest::newRow("31 dates") << 30 << QStringList() << 1;
+    QTest::addColumn<QDate>("clock");
+    const QDate today(2024, 6, 30);
+    QTest::newRow("31 dates") << 30 << QStringList() << 1 << today;
     QTest::newRow("40 entries, 5 not dates")
-        << 34 << QStringList{"note", "total/all", "2024/13/01", "2023/02/30", "abc/de/fg"} << 5;
-    QTest::newRow("30 dates") << 29 << QStringList{"note"} << 0;
+        << 34 << QStringList{"note", "total/all", "2024/13/01", "2023/02/30", "abc/de/fg"} << 5 << today;
+    QTest::newRow("30 dates") << 29 << QStringList{"note"} << 0 << today;
+    // A dead clock battery: the day's record is the oldest date, and it stays.
+    QTest::newRow("clock behind the records") << 30 << QStringList() << 1 << QDate(2000, 1, 1);
 }
 
 void TstMotion::records_pruned_to_thirty_dates()
@@ -625,6 +694,7 @@ void TstMotion::records_pruned_to_thirty_dates()
     QFETCH(int, olderDates);
     QFETCH(QStringList, otherKeys);
     QFETCH(int, removed);
+    QFETCH(QDate, clock);
 
     const QDate today(2024, 6, 30);
     QStringList dated;
@@ -636,12 +706,12 @@ void TstMotion::records_pruned_to_thirty_dates()
     write_records(rig->recordFile(), shuffled + otherKeys);
 
     ZuzAvazaMotion *m = rig->start();
-    m->set_now_function([today] { return QDateTime(today, QTime(12, 0)); });
+    m->set_now_function([clock] { return QDateTime(clock, QTime(12, 0)); });
     LogCatcher log;
     m->handle_cmd(QStringLiteral("ZuzAvazaSerial##UpdateProductionData##1"));
 
     QStringList expected = dated.mid(removed) + otherKeys;
-    expected << today.toString(QStringLiteral("yyyy/MM/dd"));
+    expected << clock.toString(QStringLiteral("yyyy/MM/dd"));
     expected.sort();
     QCOMPARE(keys_of(rig->recordFile()), expected);
 
@@ -794,7 +864,11 @@ void TstMotion::start_up()
     QCOMPARE(m->m_timerE05->interval(), 10000);
 
     // init() does not wait for the settle delay; the download follows about 2 s later.
+    // The work screen's batch of the first frame waits for it and goes out behind it.
     QCOMPARE(queued_lines(), QStringList());
+    m->handle_cmd(QStringLiteral("Qml##ChangeMaterialPara##200##15"));
+    QCOMPARE(queued_lines(), QStringList());
+    QVERIFY(!m->m_pZuzAvazaSerial->m_pSendTimer->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(ZuzAvazaSerial::m_dQueueLen > 0, 6000);
     const qint64 downloadAt = clock.elapsed() - initDone;
     QVERIFY2(downloadAt >= 1900 && downloadAt <= 4000, qPrintable(QString::number(downloadAt)));
@@ -802,7 +876,9 @@ void TstMotion::start_up()
              on_wire(QStringList{"$100=1800", "$101=11", "$102=21", "$141=100", "$142=200", "$144=2", "$145=1"}
                      + seq(150, kLeft) + seq(160, kRight)
                      + QStringList{"$106=-1.5", "$107=0.000113392", "$108=1e+06", "$120=1", "$191=1", "$192=3",
-                                   "$194=2"}));
+                                   "$194=2"}
+                     + QStringList{"$100=2000", "$101=11", "$102=21", "$141=100", "$142=200", "$144=2", "$145=1"}
+                     + seq(150, kLeft) + seq(160, kRight)));
 }
 
 QTEST_GUILESS_MAIN(TstMotion)

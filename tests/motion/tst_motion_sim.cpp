@@ -1,5 +1,5 @@
 // Machine control against the press simulator: the start-up download reaches the
-// controller about two seconds after start, every line with a correct check value.
+// controller about two seconds after start, first, every line with a correct check value.
 #include "MotionRig.h"
 
 #include "PressSim/SimProcess.h"
@@ -17,14 +17,6 @@ QList<QStringList> transcript_fields(const SimProcess &sim)
     for (const QString &l : sim.transcript())
         out << l.split(QLatin1Char('\t'));
     return out;
-}
-
-bool received_starting_with(const SimProcess &sim, const QString &prefix)
-{
-    for (const QStringList &f : transcript_fields(sim))
-        if (f.size() >= 3 && f.at(2).startsWith(prefix))
-            return true;
-    return false;
 }
 } // namespace
 
@@ -60,15 +52,19 @@ void TstMotionSim::start_up_download_reaches_the_controller()
     QVERIFY(!state.isEmpty());
     QCOMPARE(state.last().at(0).toInt(), 1);
     QVERIFY2(initDone < 1500, qPrintable(QString::number(initDone)));
+    // The work screen asks for its material as soon as it shows, before the settle time is over.
+    m->handle_cmd(QStringLiteral("Qml##ChangeMaterialPara##200##15"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(received_starting_with(sim, QStringLiteral("$100=")), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sim.transcript().isEmpty(), 8000);
     const qint64 firstLine = clock.elapsed() - initDone;
     qInfo("init() took %lld ms; first download line seen %lld ms after it", initDone, firstLine);
     QVERIFY2(firstLine >= 1900 && firstLine <= 4000, qPrintable(QString::number(firstLine)));
 
-    const QStringList expected{"$100=1650", "$101=20", "$102=20", "$141=100", "$142=100", "$144=1", "$145=1",
-                               "$150=20", "$151=5", "$152=0", "$153=0", "$160=20", "$161=5", "$162=0", "$163=0",
-                               "$106=2.5", "$107=5", "$108=2", "$120=1", "$191=0", "$192=2", "$194=1"};
+    const QStringList station{"$101=20", "$102=20", "$141=100", "$142=100", "$144=1", "$145=1", "$150=20", "$151=5",
+                              "$152=0", "$153=0", "$160=20", "$161=5", "$162=0", "$163=0"};
+    const QStringList expected = QStringList{"$100=1650"} + station
+                                 + QStringList{"$106=2.5", "$107=5", "$108=2", "$120=1", "$191=0", "$192=2", "$194=1"}
+                                 + QStringList{"$100=2000"} + station;
     // Once the batch is acknowledged the link goes back to polling.
     QTRY_VERIFY_WITH_TIMEOUT(sim.accepted().size() >= expected.size()
                                  && transcript_fields(sim).last().value(1) == QLatin1String("poll"),
@@ -81,7 +77,11 @@ void TstMotionSim::start_up_download_reaches_the_controller()
         QCOMPARE(f.value(1), QStringLiteral("ok"));
         lines << f.value(2);
     }
-    lines.removeDuplicates();   // a line resent before its acknowledgement arrived
+    // A line resent before its acknowledgement arrived is one line; the material batch
+    // repeats the station lines, so only neighbours are merged.
+    for (int i = lines.size() - 1; i > 0; --i)
+        if (lines.at(i) == lines.at(i - 1))
+            lines.removeAt(i);
     QCOMPARE(lines.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QCOMPARE(lines.at(i) + QLatin1Char('\n'), on_wire(expected.at(i)));

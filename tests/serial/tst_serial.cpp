@@ -233,6 +233,49 @@ private slots:
         QCOMPARE(ZuzAvazaSerial::m_nRunFlag, 1);
     }
 
+    // A controller that answers each line late, and one line never: an answer to an
+    // earlier copy must not count for the line after it.
+    void lateAcknowledgementNeverCreditsTheNextLine_data()
+    {
+        QTest::addColumn<int>("latency");
+        QTest::newRow("inside the send step") << 130;
+        QTest::newRow("longer than the send step") << 230;
+    }
+
+    void lateAcknowledgementNeverCreditsTheNextLine()
+    {
+        QFETCH(int, latency);
+        QStringList batch;
+        for (int i = 0; i < 6; ++i)
+            batch << ZuzAvazaSerial::frame_line(QStringLiteral("$%1=%2").arg(150 + i).arg(i));
+        const QByteArray withheld = bare(batch[3]).toLatin1();
+        bool withholding = true;
+        QVERIFY(m_peer->open());
+        m_peer->answer = [&](const QByteArray &l) {
+            if (l.contains('*') && (l != withheld || !withholding))
+                QTimer::singleShot(latency, [this] { m_peer->write("ik\n"); });
+            return QByteArray();
+        };
+        QVERIFY(openLink());
+        m_link->enqueue_batch(batch);
+        QTRY_VERIFY_WITH_TIMEOUT(texts(m_peer->lines).count(QString::fromLatin1(withheld)) >= 3, 5000);
+        QTest::qWait(1500);
+
+        QStringList sent = texts(m_peer->lines);
+        QCOMPARE(sent.last(), QString::fromLatin1(withheld));
+        sent.removeDuplicates();
+        QCOMPARE(sent, QStringList({bare(batch[0]), bare(batch[1]), bare(batch[2]), bare(batch[3])}));
+        QCOMPARE(m_link->m_strPendingCmd, batch[3]);
+
+        // Once the controller takes the line, the rest follows in order, each line once acknowledged.
+        withholding = false;
+        QTRY_VERIFY_WITH_TIMEOUT(texts(m_peer->lines).contains(QStringLiteral("$?")), 10000);
+        QStringList all = batchLines();
+        all.removeDuplicates();
+        QCOMPARE(all, QStringList({bare(batch[0]), bare(batch[1]), bare(batch[2]), bare(batch[3]), bare(batch[4]),
+                                   bare(batch[5])}));
+    }
+
     void secondBatchGoesOutBehindTheFirst()
     {
         QVERIFY(m_peer->open());
@@ -310,9 +353,20 @@ private slots:
         QTest::newRow("times, station, segments, error")
             << QList<QByteArray>{report({{102, 30}, {103, 12}, {105, 1}, {144, 2}, {145, 3}, {130, 0}})} << none
             << QStringList{"dest_time:30", "countdown:12", "side:1", "segL:2", "segR:3", "error:0"} << none;
-        QTest::newRow("piece count jumps by one")
-            << QList<QByteArray>{report({{122, 7}})} << none << QStringList{"workcount:7"}
-            << QStringList{"ZuzAvazaSerial##UpdateProductionData##4"};
+        QTest::newRow("piece count jumps by one per report once seen twice")
+            << QList<QByteArray>{report({{122, 7}}), report({{122, 7}}), report({{122, 7}})} << none
+            << QStringList{"workcount:7", "workcount:7", "workcount:7"}
+            << QStringList{"ZuzAvazaSerial##UpdateProductionData##4", "ZuzAvazaSerial##UpdateProductionData##5"};
+        QTest::newRow("garbled piece count digit")
+            << QList<QByteArray>{report({{122, 3}}), report({{122, 93}}), report({{122, 3}}), report({{122, 3}})} << none
+            << QStringList{"workcount:3", "workcount:93", "workcount:3", "workcount:3"} << none;
+        QTest::newRow("garbled piece count field")
+            << QList<QByteArray>{report({{122, 3}}), QByteArray("$122=4?##") + report({{99, 5}}, 14),
+                                 report({{122, 3}})}
+            << none << QStringList{"workcount:3", "workcount:3"} << none;
+        QTest::newRow("new piece count seen once, then back")
+            << QList<QByteArray>{report({{122, 4}}), report({{122, 3}}), report({{122, 4}})} << none
+            << QStringList{"workcount:4", "workcount:3", "workcount:4"} << none;
         QTest::newRow("piece count unchanged")
             << QList<QByteArray>{report({{122, 3}}), report({{122, 0}})} << none << QStringList{"workcount:3", "workcount:0"}
             << none;
@@ -330,9 +384,18 @@ private slots:
         QTest::newRow("work state 2") << QList<QByteArray>{report({{110, 2}})} << none << QStringList{"emergency:1"} << none;
         QTest::newRow("work state 5") << QList<QByteArray>{report({{110, 5}})} << none << QStringList{"ready:1"} << none;
         QTest::newRow("work state 3 only stored") << QList<QByteArray>{report({{110, 3}})} << none << none << none;
+        // A report with one bad field is not read in part.
         QTest::newRow("malformed fields")
             << QList<QByteArray>{QByteArray("$99=abc##99=5##$99##$99=1=2##") + report({{100, 7}}, 11)} << none
-            << QStringList{"act_temp:0", "dest_temp:7"} << none;
+            << none << none;
+        QTest::newRow("one empty field") << QList<QByteArray>{QByteArray("##") + report({{100, 7}}, 14)} << none
+                                         << none << none;
+        QTest::newRow("value with a sign and blanks")
+            << QList<QByteArray>{QByteArray("$130= +5##") + report({{100, 7}}, 14)} << none << none << none;
+        QTest::newRow("value too large for a number")
+            << QList<QByteArray>{QByteArray("$99=99999999999##") + report({{100, 7}}, 14)} << none << none << none;
+        QTest::newRow("negative value") << QList<QByteArray>{report({{130, -1}})} << none << QStringList{"error:-1"}
+                                        << none;
     }
 
     void statusReports()
@@ -359,8 +422,8 @@ private slots:
         QCOMPARE(seen.list, reported);
         QCOMPARE(m_motion->commands, toMotion);
 
-        if (QByteArray(QTest::currentDataTag()) == "piece count jumps by one")
-            QCOMPARE(m_link->m_nProductionCount, 4);
+        if (QByteArray(QTest::currentDataTag()) == "piece count jumps by one per report once seen twice")
+            QCOMPARE(m_link->m_nProductionCount, 5);
         if (QByteArray(QTest::currentDataTag()) == "plan reached once") {
             QCOMPARE(m_panel->para(QStringLiteral("m_nProductionDone")), QStringLiteral("1"));
             QCOMPARE(m_link->m_nProductionDone, 1);
@@ -494,13 +557,21 @@ private slots:
         t.start();
         const double cpu0 = cpuSeconds();
 
+        static int notices = 0;
+        notices = 0;
+        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            if (m.contains(QStringLiteral("trying to reconnect")))
+                ++notices;
+        });
         m_peer->hangUp();
         QVERIFY(m_peer->open());   // the far end comes straight back
         QTRY_VERIFY_WITH_TIMEOUT(port.count() >= 2, 5000);
         const qint64 reopenedAfter = t.elapsed();
         QTest::qWait(2000);
         const double cpu = cpuSeconds() - cpu0;
+        qInstallMessageHandler(previous);
 
+        QCOMPARE(notices, 1);
         QCOMPARE(port.count(), 2);
         QCOMPARE(port.at(0).at(0).toInt(), 0);
         QCOMPARE(port.at(1).at(0).toInt(), 1);

@@ -188,7 +188,14 @@ void ZuzAvazaMotion::init()
     m_timerIniPara = new QTimer(this);
     m_timerIniPara->setSingleShot(true);
     connect(m_timerIniPara, &QTimer::timeout, this, [this] {
-        run_exclusive([this] { Qml_cmd(QStringLiteral("ini_para")); });
+        m_bIniDue = true;
+        run_exclusive([this] {
+            m_bStartupDownload = true;
+            Qml_cmd(QStringLiteral("ini_para"));
+            m_bStartupDownload = false;
+            m_bIniDue = false;
+            release_held_batches();
+        });
     });
     m_timerIniPara->start(m_nIniParaDelay);
 
@@ -307,11 +314,16 @@ bool ZuzAvazaMotion::plain_int_arg(const QStringList &f, int i, QString *out)
 {
     if (!has_args(f, i))
         return false;
-    if (!is_plain_int(f.at(i))) {
+    // Blanks go, as they go from every controller line; a line break would start a
+    // second line, so it stays and the argument is refused.
+    static const QRegularExpression blanks(QStringLiteral("[^\\S\\n]"));
+    QString v = f.at(i);
+    v.remove(blanks);
+    if (!is_plain_int(v)) {
         qDebug().noquote() << f.value(0) << "refuses an argument that is not an integer:" << f.at(i);
         return false;
     }
-    *out = f.at(i);
+    *out = v;
     return true;
 }
 
@@ -377,7 +389,23 @@ void ZuzAvazaMotion::RunGcode(const QString &batch)
         qDebug() << "no controller link yet, batch dropped:" << lines;
         return;
     }
+    // Until the controller has settled and the start-up download is queued, batches
+    // wait here in order: the download goes first, nothing goes out before it.
+    const bool settling = m_bIniDue || (m_timerIniPara && m_timerIniPara->isActive());
+    if (settling && !m_bStartupDownload) {
+        qDebug() << "batch waits for the start-up download:" << lines;
+        m_heldBatches << lines;
+        return;
+    }
+    if (!settling)
+        release_held_batches();
     m_pZuzAvazaSerial->enqueue_batch(lines);
+}
+
+void ZuzAvazaMotion::release_held_batches()
+{
+    while (!m_heldBatches.isEmpty() && m_pZuzAvazaSerial)
+        m_pZuzAvazaSerial->enqueue_batch(m_heldBatches.takeFirst());
 }
 
 // ---------------------------------------------------------------- full downloads
@@ -843,10 +871,10 @@ void ZuzAvazaMotion::count_production(const QString &n)
         return;
     set_path_fp_para(m_strTechPath, QLatin1String(kProductionFolder), QLatin1String(kProductionFile),
                      now.toString(QLatin1String(kRecordKeyFormat)), QString::number(m_nTodayProduNum));
-    prune_records(folder + QLatin1Char('/') + QLatin1String(kProductionFile));
+    prune_records(folder + QLatin1Char('/') + QLatin1String(kProductionFile), now.date());
 }
 
-void ZuzAvazaMotion::prune_records(const QString &file)
+void ZuzAvazaMotion::prune_records(const QString &file, const QDate &written)
 {
     QSettings s(file, QSettings::IniFormat);
     s.setIniCodec("UTF-8");
@@ -854,15 +882,17 @@ void ZuzAvazaMotion::prune_records(const QString &file)
     const QStringList keys = s.allKeys();
     for (const QString &k : keys) {
         const QDate d = QDate::fromString(k, QLatin1String(kRecordKeyFormat));
-        if (d.isValid())
+        // The record just written stays, even with the clock behind the others.
+        if (d.isValid() && d != written)
             dated.append({d, k});
     }
     std::sort(dated.begin(), dated.end(),
               [](const std::pair<QDate, QString> &a, const std::pair<QDate, QString> &b) { return a.first < b.first; });
-    const int excess = dated.size() - kMaxRecords;
+    const int total = dated.size() + (s.contains(written.toString(QLatin1String(kRecordKeyFormat))) ? 1 : 0);
+    const int excess = total - kMaxRecords;
     if (excess > 0) {
         qDebug().noquote() << QStringLiteral("发现 %1 条记录，超过最大限制 %2 条，将删除最旧的 %3 条记录。")
-                                  .arg(dated.size())
+                                  .arg(total)
                                   .arg(kMaxRecords)
                                   .arg(excess);
         for (int i = 0; i < excess; ++i) {

@@ -100,7 +100,9 @@ private:
     bool plain_int_arg(const QStringList &f, int i, QString *out);
     bool has_args(const QStringList &f, int n);
     void count_production(const QString &n);
-    void prune_records(const QString &file);
+    // Keeps the last 30 dates; the date just written is never removed.
+    void prune_records(const QString &file, const QDate &written);
+    void release_held_batches();
 
     // --- command words ---
     void cmd_set_para(const QStringList &f);
@@ -148,4 +150,7 @@ private:
     bool m_bShutdown = false;
     bool m_bClosing = false;
     QList<std::function<void()>> m_deferred;
+    bool m_bIniDue = false;             // the settle time is over, the download not queued yet
+    bool m_bStartupDownload = false;    // the start-up download is being built
+    QList<QStringList> m_heldBatches;   // batches queued before the start-up download
 };

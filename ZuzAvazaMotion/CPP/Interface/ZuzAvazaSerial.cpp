@@ -42,6 +42,7 @@ ZuzAvazaSerial::ZuzAvazaSerial(const QString &name, QObject *parent) : BaseModul
     m_nSendIndex = 0;
     m_nRunFlag = 0;
     m_dAckCount = 0;
+    m_clock.start();
 
     m_pSettleTimer = new QTimer(this);
     m_pSettleTimer->setSingleShot(true);
@@ -107,22 +108,29 @@ bool ZuzAvazaSerial::parse_status(const QString &received, QVector<QPair<int, in
         return false;
     // Only the last complete line counts; earlier ones are stale already.
     const QStringList parts = split_text(pieces.at(pieces.size() - 2), QStringLiteral("##"));
-    if (parts.size() % kFieldsPerReport != 0)
+    if (parts.isEmpty() || parts.size() % kFieldsPerReport != 0)
         return false;
+    // Reports carry no check value: one damaged field makes the whole report suspect.
+    static const QRegularExpression field(QStringLiteral("^\\$([0-9]{1,9})=(-?[0-9]{1,9})$"));
+    QVector<QPair<int, int>> out;
     for (const QString &f : parts) {
-        if (!f.contains(QLatin1Char('$')) || !f.contains(QLatin1Char('=')))
-            continue;
-        const QStringList nv = split_text(f.mid(1), QLatin1Char('='));
-        if (nv.size() != 2)
-            continue;
-        fields->append(qMakePair(nv.at(0).toInt(), nv.at(1).toInt()));
+        const QRegularExpressionMatch m = field.match(f);
+        if (!m.hasMatch())
+            return false;
+        out.append(qMakePair(m.captured(1).toInt(), m.captured(2).toInt()));
     }
+    *fields = out;
     return true;
 }
 
 int ZuzAvazaSerial::pressure_psi(int raw)
 {
     return static_cast<int>(std::ceil(static_cast<float>(raw) * 70.0f / 100.0f));
+}
+
+bool ZuzAvazaSerial::is_run_control(const QString &line)
+{
+    return line.startsWith(QLatin1Char('M'));
 }
 
 // ---------------------------------------------------------------- module
@@ -225,6 +233,7 @@ int ZuzAvazaSerial::OpenSerial()
     m_pReconnectTimer->stop();
     m_pWatchTimer->stop();
     m_pSettleTimer->stop();
+    m_bStepDue = false;
 
     if (serial && serial->isOpen()) {
         serial->clear(QSerialPort::AllDirections);
@@ -290,6 +299,7 @@ int ZuzAvazaSerial::OpenSerial()
         set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("0"));
         emit m_trans->update_tportstate(0);
         m_bIsSerialOpen = false;
+        drop_run_control();
         // A missing device is looked for once a second (a cheap existence check)
         // so the link comes back by itself when the controller reappears.
         if (!QFileInfo::exists(port_location()))
@@ -304,6 +314,9 @@ int ZuzAvazaSerial::OpenSerial()
     serial->clearError();
     serial->clear(QSerialPort::AllDirections);
     m_bIsSerialOpen = true;
+    // What was written before is gone with the old line, and so are its answers.
+    m_unanswered.clear();
+    m_silence.invalidate();
     connect_port();
     serial->setReadBufferSize(kReadBufferSize);
     if (!m_pSendTimer) {
@@ -326,6 +339,7 @@ int ZuzAvazaSerial::OpenSerial()
 void ZuzAvazaSerial::close_port()
 {
     m_pSettleTimer->stop();
+    m_bStepDue = false;
     if (serial) {
         QMutexLocker lock(&m_ComMutex);
         if (m_bIsSerialOpen) {
@@ -335,6 +349,7 @@ void ZuzAvazaSerial::close_port()
     }
     m_bIsSerialOpen = false;
     emit m_trans->update_tportstate(0);
+    drop_run_control();
 }
 
 void ZuzAvazaSerial::CloseSerial()
@@ -368,10 +383,11 @@ void ZuzAvazaSerial::device_gone()
     m_bGonePending = true;
     qDebug() << "Serial port error occurred, trying to reconnect...";
     // Closed outside the port's own notification; the reopen follows a second later.
+    // The flag stays up through the close: the close itself may report the error again.
     QMetaObject::invokeMethod(this, [this] {
-        m_bGonePending = false;
         if (m_bIsSerialOpen)
             close_port();
+        m_bGonePending = false;
         if (!m_pReconnectTimer->isActive())
             m_pReconnectTimer->start();
     }, Qt::QueuedConnection);
@@ -392,13 +408,55 @@ void ZuzAvazaSerial::on_watch()
 
 // ---------------------------------------------------------------- sending
 
-void ZuzAvazaSerial::DataSend(const QString &text)
+bool ZuzAvazaSerial::DataSend(const QString &text)
 {
     if (!serial || !m_bIsSerialOpen || !serial->isOpen())
-        return;
+        return false;
     // Queued in the port and written as the line takes it: a controller that
     // stops reading never blocks this thread.
-    serial->write(text.toLocal8Bit());
+    if (serial->write(text.toLocal8Bit()) < 0)
+        return false;
+    if (!m_silence.isValid())
+        m_silence.start();
+    return true;
+}
+
+bool ZuzAvazaSerial::line_down() const
+{
+    return !m_bIsSerialOpen || m_bGonePending || (m_silence.isValid() && m_silence.elapsed() >= m_nSilentMs);
+}
+
+void ZuzAvazaSerial::drop_run_control(QStringList dropped)
+{
+    // A command that moves the press must never reach it later on its own, when
+    // nobody is waiting for it any more; parameter lines may go out late.
+    if (is_run_control(m_strPendingCmd)) {
+        dropped << m_strPendingCmd;
+        m_strPendingCmd.clear();
+    }
+    int kept = m_nSendIndex;
+    for (int i = m_nSendIndex; i < int(m_dQueueLen); ++i) {
+        if (is_run_control(DataSendList[i]))
+            dropped << DataSendList[i];
+        else
+            DataSendList[kept++] = DataSendList[i];
+    }
+    m_dQueueLen = kept;
+    for (int i = m_heldLines.size() - 1; i >= 0; --i) {
+        if (is_run_control(m_heldLines.at(i)))
+            dropped << m_heldLines.takeAt(i);
+    }
+    if (dropped.isEmpty())
+        return;
+    qDebug() << "controller not connected, not sent:" << dropped;
+    show_message(tr("控制板未连接，命令未发送"));
+}
+
+void ZuzAvazaSerial::show_message(const QString &info)
+{
+    set_ini_para(QStringLiteral("m_strMessageInfo"), info);
+    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
+    emit m_trans->qml_test(QString());
 }
 
 bool ZuzAvazaSerial::write_backlog() const
@@ -431,19 +489,28 @@ void ZuzAvazaSerial::enqueue_batch(const QStringList &lines)
 {
     if (m_pPollTimer)
         m_pPollTimer->stop();
+    QStringList batch = lines;
+    if (line_down()) {
+        QStringList dropped;
+        for (int i = batch.size() - 1; i >= 0; --i) {
+            if (is_run_control(batch.at(i)))
+                dropped.prepend(batch.takeAt(i));
+        }
+        drop_run_control(dropped);
+    }
     m_bPolling = false;
     m_nRunFlag = 1;
     const int queued = static_cast<int>(m_dQueueLen);
-    if (!m_heldLines.isEmpty() || lines.size() > kSlots - queued) {
+    if (!m_heldLines.isEmpty() || batch.size() > kSlots - queued) {
         // No room behind the running batch: it waits whole, in order, for the buffer to drain.
-        qDebug() << "batch of" << lines.size() << "lines waits for room, queued" << queued;
-        m_heldLines += lines;
+        qDebug() << "batch of" << batch.size() << "lines waits for room, queued" << queued;
+        m_heldLines += batch;
         if (queued == 0)
             load_held();
     } else {
-        for (int k = 0; k < lines.size(); ++k)
-            DataSendList[queued + k] = lines.at(k);
-        m_dQueueLen += lines.size();
+        for (int k = 0; k < batch.size(); ++k)
+            DataSendList[queued + k] = batch.at(k);
+        m_dQueueLen += batch.size();
     }
     m_dAckCount = 0;
     StartSetTimer();
@@ -451,6 +518,14 @@ void ZuzAvazaSerial::enqueue_batch(const QStringList &lines)
 
 void ZuzAvazaSerial::SendStep()
 {
+    if (m_pSettleTimer->isActive()) {
+        // A reply is still coming in; it may be the acknowledgement of the pending line.
+        m_bStepDue = true;
+        return;
+    }
+    m_bStepDue = false;
+    if (line_down())
+        drop_run_control();
     if (m_strPendingCmd.isEmpty()) {
         if (m_nSendIndex >= m_dQueueLen && !load_held()) {
             m_nRunFlag = 0;
@@ -464,13 +539,31 @@ void ZuzAvazaSerial::SendStep()
             return;
         }
         m_strPendingCmd = DataSendList[m_nSendIndex];
+        ++m_nLineSerial;
         qDebug() << "ReciveOk:待发送strSend：" << m_strPendingCmd;
-        DataSend(m_strPendingCmd);
+        if (DataSend(m_strPendingCmd))
+            note_write();
         ++m_nSendIndex;
     } else if (!write_backlog()) {
         // While the earlier copy still waits in the port, another one would only pile up.
-        DataSend(m_strPendingCmd);
+        if (DataSend(m_strPendingCmd))
+            note_write();
     }
+}
+
+void ZuzAvazaSerial::expire_unanswered()
+{
+    // Writes older than the window are taken as lost, so a dropped copy does not
+    // hold every later line back for good.
+    const qint64 now = m_clock.elapsed();
+    while (!m_unanswered.isEmpty() && now - m_unanswered.first().at > m_nAckWindowMs)
+        m_unanswered.removeFirst();
+}
+
+void ZuzAvazaSerial::note_write()
+{
+    expire_unanswered();
+    m_unanswered.append({m_clock.elapsed(), m_nLineSerial});
 }
 
 void ZuzAvazaSerial::PollStep()
@@ -494,33 +587,66 @@ void ZuzAvazaSerial::on_ready_read()
 
 void ZuzAvazaSerial::on_settled()
 {
-    if (!serial || !m_bIsSerialOpen)
+    if (!serial || !m_bIsSerialOpen) {
+        m_bStepDue = false;
         return;
+    }
     QByteArray chunk;
     while (serial->bytesAvailable() > 0)
         chunk += serial->readAll();
     if (!chunk.isEmpty())
         handle_received(chunk);
+    // The send step that waited for this reply runs now, on what it says.
+    if (m_bStepDue && m_pSendTimer && m_pSendTimer->isActive())
+        SendStep();
+    m_bStepDue = false;
 }
 
 void ZuzAvazaSerial::handle_received(const QByteArray &chunk)
 {
+    m_silence.invalidate();
     m_receiveData += QString::fromUtf8(chunk);
     if (m_nRunFlag == 1) {
-        // One acknowledgement per chunk, however many "ik" it carries.
-        if (m_receiveData.contains(QLatin1String("ik"))) {
-            m_strPendingCmd.clear();
-            m_dAckCount += 1;
-        }
+        take_acknowledgements(m_receiveData.count(QLatin1String("ik")));
         m_receiveData.clear();
         return;
     }
     QVector<QPair<int, int>> fields;
     if (parse_status(m_receiveData, &fields)) {
-        for (const auto &f : fields)
+        int count = -1;
+        for (const auto &f : fields) {
             apply_status(f.first, f.second);
+            if (f.first == 122)
+                count = f.second;
+        }
+        m_nCountSeen = count;
     }
     m_receiveData.clear();
+}
+
+void ZuzAvazaSerial::take_acknowledgements(int acks)
+{
+    if (acks == 0)
+        return;
+    expire_unanswered();
+    // Each "ik" answers the oldest write still open. One that answers a copy of an
+    // earlier line says nothing about the pending one; at most one line per chunk.
+    bool credited = false;
+    for (int i = 0; i < acks; ++i) {
+        if (m_unanswered.isEmpty()) {
+            credited = true;
+            continue;
+        }
+        if (m_unanswered.first().line == m_nLineSerial)
+            credited = true;
+        m_unanswered.removeFirst();
+    }
+    if (!credited) {
+        qDebug() << "acknowledgement of an earlier write, pending line stays:" << m_strPendingCmd;
+        return;
+    }
+    m_strPendingCmd.clear();
+    m_dAckCount += 1;
 }
 
 void ZuzAvazaSerial::apply_status(int number, int value)
@@ -566,8 +692,10 @@ void ZuzAvazaSerial::apply_status(int number, int value)
         m_nWorkStd = value;
         break;
     case 122:
-        // One piece per change of the controller's count, whatever the jump.
-        if (value > 0 && value != m_nProductionCount) {
+        // One piece per change of the controller's count, whatever the jump. A new value
+        // counts once the previous report carried it too: reports have no check value,
+        // and a damaged digit must not press a phantom piece.
+        if (value > 0 && value != m_nProductionCount && value == m_nCountSeen) {
             ++m_nProductionCount;
             send_cmd(QStringLiteral("ZuzAvazaMotion"),
                      QStringLiteral("ZuzAvazaSerial##UpdateProductionData##") + QString::number(m_nProductionCount));

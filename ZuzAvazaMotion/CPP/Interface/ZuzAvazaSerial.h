@@ -2,6 +2,7 @@
 
 #include "BaseModule.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QPair>
 #include <QString>
@@ -28,16 +29,20 @@ public:
     // "$100 = 1800" -> "$100=1800*33\n": white space removed, check value, line feed.
     static QString frame_line(const QString &raw);
     // The last complete line of received text as (number, value) pairs.
-    // False when there is no complete line or its field count is no multiple of 15.
+    // False when there is no complete line, its field count is no multiple of 15
+    // or any field is not "$<number>=<integer>": a damaged report is not read in part.
     static bool parse_status(const QString &received, QVector<QPair<int, int>> *fields);
     // Raw pressure reading -> psi (x 70 / 100 in single precision, rounded up).
     static int pressure_psi(int raw);
+    // M-lines move the press or start and stop work.
+    static bool is_run_control(const QString &line);
 
     // --- port (serial port management) ---
     Q_INVOKABLE QStringList get_portnamelist();
     int OpenSerial();
     void CloseSerial();
-    void DataSend(const QString &text);
+    // True when the text was handed to the open port.
+    bool DataSend(const QString &text);
     void StartSetTimer();
 
     // --- batch queue ---
@@ -54,6 +59,9 @@ public:
     // Lines waiting for room in the batch buffer.
     int held_line_count() const { return m_heldLines.size(); }
 
+    // The port is closed or going, or the controller has not answered for m_nSilentMs.
+    bool line_down() const;
+
     static const int kSlots = 1000;
     static QString DataSendList[kSlots];   // batch buffer, reused without clearing
     static double m_dQueueLen;              // slots of the current batch
@@ -65,6 +73,8 @@ public:
     int m_nSendPeriod = 150;
     int m_nPollPeriod = 200;
     int m_nWriteRetries = 10;
+    int m_nSilentMs = 2000;      // no byte from the controller for this long: it is not there
+    int m_nAckWindowMs = 1000;   // a write unanswered for this long is taken as lost
 
     // --- port state ---
     QSerialPort *serial = nullptr;
@@ -118,6 +128,12 @@ private:
     bool write_backlog() const;
     bool load_held();
     void apply_status(int number, int value);
+    void take_acknowledgements(int acks);
+    void note_write();
+    void expire_unanswered();
+    // Drops the run-control lines still waiting (and those given) and tells the operator.
+    void drop_run_control(QStringList dropped = QStringList());
+    void show_message(const QString &info);
 
     QStringList m_heldLines;
     QTimer *m_pSettleTimer = nullptr;     // read settle after a ready-read
@@ -127,4 +143,18 @@ private:
     bool m_bPortConnected = false;
     bool m_bGonePending = false;
     bool m_bPolling = false;              // the poll runs between batches
+    bool m_bStepDue = false;              // a send step waits for a reply to settle
+
+    // Batch writes not answered yet, oldest first, with the line they carried: the
+    // controller answers in order, so an acknowledgement belongs to the oldest one.
+    struct Write {
+        qint64 at;
+        int line;
+    };
+    QVector<Write> m_unanswered;
+    int m_nLineSerial = 0;                // numbers each new pending line
+    QElapsedTimer m_clock;
+    QElapsedTimer m_silence;              // runs from the first write after the last byte received
+
+    int m_nCountSeen = -1;                // piece count of the previous report, -1 when none
 };
