@@ -10,53 +10,10 @@
 #include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaSerial.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSocketNotifier>
 #include <QStringList>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <unistd.h>
-
 #include <memory>
-
-// The far end of the line: takes whatever the panel writes and never answers,
-// so every queued line stays in the link's buffer.
-class SilentController
-{
-public:
-    bool open(const QString &linkPath)
-    {
-        if (::openpty(&m_master, &m_slave, nullptr, nullptr, nullptr) != 0)
-            return false;
-        ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
-        QDir().mkpath(QFileInfo(linkPath).absolutePath());
-        QFile::remove(linkPath);
-        if (!QFile::link(QString::fromLocal8Bit(::ptsname(m_master)), linkPath))
-            return false;
-        m_drain.reset(new QSocketNotifier(m_master, QSocketNotifier::Read));
-        QObject::connect(m_drain.get(), &QSocketNotifier::activated, [this] {
-            char buf[512];
-            while (::read(m_master, buf, sizeof buf) > 0) {
-            }
-        });
-        return true;
-    }
-    ~SilentController()
-    {
-        m_drain.reset();
-        if (m_master >= 0)
-            ::close(m_master);
-        if (m_slave >= 0)
-            ::close(m_slave);
-    }
-
-private:
-    int m_master = -1;
-    int m_slave = -1;
-    std::unique_ptr<QSocketNotifier> m_drain;
-};
 
 // Captures debug lines while alive.
 class LogCatcher
@@ -136,7 +93,6 @@ public:
         // The module goes first: it closes the port before the far end disappears.
         motion.reset();
         controller.reset();
-        peer.reset();
         reset_link_statics();
     }
 
@@ -149,9 +105,9 @@ public:
     // download are stopped and the buffer emptied so a test sees only its own lines.
     ZuzAvazaMotion *start(bool quiet = true)
     {
-        if (!controller && !peer) {
-            controller.reset(new SilentController);
-            controller->open(portPath());
+        if (!controller) {
+            controller.reset(new PtyPeer(portPath()));
+            controller->open();
         }
         motion.reset(new ZuzAvazaMotion);
         motion->init();
@@ -172,7 +128,8 @@ public:
     }
 
     TestPanel panel;
-    std::unique_ptr<SilentController> controller;
-    std::unique_ptr<PtyPeer> peer;   // set before start() for a controller that answers
+    // The far end of the line; unless a test sets one up before start(), it takes
+    // whatever the panel writes and never answers, so queued lines stay in the buffer.
+    std::unique_ptr<PtyPeer> controller;
     std::unique_ptr<ZuzAvazaMotion> motion;
 };

@@ -368,8 +368,8 @@ void TstMotion::run_control_never_goes_out_on_its_own_data()
 void TstMotion::run_control_never_goes_out_on_its_own()
 {
     QFETCH(QString, when);
-    rig->peer.reset(new PtyPeer(rig->portPath()));
-    PtyPeer *peer = rig->peer.get();
+    rig->controller.reset(new PtyPeer(rig->portPath()));
+    PtyPeer *peer = rig->controller.get();
     QVERIFY(peer->open());
     bool answering = when == QLatin1String("queued");
     peer->answer = [&answering](const QByteArray &l) {

@@ -10,7 +10,9 @@
 #include "global_para.h"
 #include "PressDeck/CPP/Tools/acppmain.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlContext>
@@ -52,6 +54,12 @@ void QmlPanel::start()
     m_main->create_all_obj();
     m_main->_start_thread();
     m_tool = new RecordingTool(this);
+    // Batches wait for the controller's settle time; the tests start once the
+    // start-up download is in the buffer, so each sees its own lines at once.
+    QElapsedTimer settle;
+    settle.start();
+    while (ZuzAvazaSerial::m_dQueueLen == 0 && settle.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 void QmlPanel::expose(QQmlEngine *engine)
