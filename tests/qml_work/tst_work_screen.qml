@@ -681,6 +681,11 @@ TestCase {
         showWork()
         mouseClick(findChild(page, "resetKey"))
         compare(sentCount("Qml##Reset"), 1)
+        // No controller on this bench: the reset is not sent, and the operator is told.
+        tryVerify(function() { return dialogs(messageBox).length === 1 })
+        compare(cpp_para.get_para("m_strMessageInfo"), "控制板未连接，命令未发送")
+        mouseClick(findChild(dialogs(messageBox)[0], "button_ok"))
+        tryVerify(function() { return dialogs(messageBox).length === 0 })
         verify(findChild(page, "stopKey").visible)
         verify(!findChild(page, "resetKey").enabled)
         verify(findChild(page, "applicationKey").enabled)
