@@ -13,6 +13,7 @@
 
 #include "BaseParameter.h"
 #include "ParamMge/CPP/Interface/ParamMge.h"
+#include "TestFiles.h"
 #include "ini_file.h"
 
 #include <QCoreApplication>
@@ -24,28 +25,13 @@
 
 #include <atomic>
 #include <csignal>
-#include <thread>
 #include <ctime>
-#include <numeric>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 const char kDay[] = "2026/01/15";
-
-void write_file(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray read_file(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // One clock for the writer and this process.
 qint64 monotonic_ms()
@@ -402,14 +388,19 @@ void TstCrashRestart::kill_and_restart()
             out += writer.readAllStandardOutput();
         }
         const qint64 lastKill = killTime;
-        if (round < kills) {
-            // Mostly soon after the start, now and then after more than a second of writing.
-            QThread::msleep(round % 6 == 5 ? 1000 + random.bounded(500) : 10 + random.bounded(250));
-            killTime = monotonic_ms();
-            ::kill(pid_t(writer.processId()), SIGKILL);
-        } else {
-            writer.kill();
+        // Mostly soon after the start, now and then after more than a second of writing;
+        // what it reports is read meanwhile so that it never waits on a full pipe.
+        const int runFor = round % 6 == 5 ? 1000 + random.bounded(500) : 10 + random.bounded(250);
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < runFor) {
+            writer.waitForReadyRead(int(qMax<qint64>(1, runFor - running.elapsed())));
+            out += writer.readAllStandardOutput();
         }
+        killTime = monotonic_ms();
+        const qint64 pid = writer.processId();
+        QVERIFY2(pid > 0, "the writer ended by itself");
+        ::kill(pid_t(pid), SIGKILL);
         writer.waitForFinished();
         out += writer.readAllStandardOutput();
 
@@ -422,7 +413,8 @@ void TstCrashRestart::kill_and_restart()
                     const qint64 want = f[1] == "total" ? pieceTotal : pieceToday;
                     if (found < want) {
                         ++lostPieces;
-                        faults << QStringLiteral("round %1: %2 is %3, counted %4").arg(round).arg(QString::fromUtf8(f[1])).arg(found).arg(want);
+                        faults << QStringLiteral("round %1: %2 is %3, counted %4")
+                                      .arg(round).arg(QString::fromUtf8(f[1])).arg(found).arg(want);
                     }
                     if (f[1] == "total")
                         pieceTotal = qMax(pieceTotal, found);   // a piece in flight at the kill may be in
@@ -434,7 +426,8 @@ void TstCrashRestart::kill_and_restart()
                         want = qMax(want, w.first);
                 if (found < want) {
                     ++lostValues;
-                    faults << QStringLiteral("round %1: key %2 is %3, %4 was written a second before the kill").arg(round).arg(QString::fromUtf8(f[1])).arg(found).arg(want);
+                    faults << QStringLiteral("round %1: key %2 is %3, %4 was written a second before the kill")
+                                  .arg(round).arg(QString::fromUtf8(f[1])).arg(found).arg(want);
                 }
             } else if (f.value(0) == "W" && f.size() == 4) {
                 written[f[1]].append({f[2].toLongLong(), f[3].toLongLong()});
@@ -457,9 +450,11 @@ void TstCrashRestart::kill_and_restart()
             write_file(victim + ".lock.rmlock", QByteArray());
         }
     }
+    int values = 0;
+    for (const auto &w : qAsConst(written))
+        values += w.size();
     qInfo("kills %d, values written %d, pieces %d, lost values %d, lost pieces %d, longest stall %lld ms",
-          kills, int(std::accumulate(written.begin(), written.end(), 0, [](int n, const QList<QPair<qint64, qint64>> &l) { return n + l.size(); })),
-          pieces, lostValues, lostPieces, longestStall);
+          kills, values, pieces, lostValues, lostPieces, longestStall);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QLatin1Char('\n'))));
     QVERIFY2(longestStall < 1000, qPrintable(QStringLiteral("the GUI thread was held %1 ms").arg(longestStall)));
     QVERIFY(pieces > 0);
