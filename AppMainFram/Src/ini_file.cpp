@@ -23,9 +23,10 @@ bool holder_may_run(int fd)
     const ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
     if (n <= 0)
         return false;
-    const QList<QByteArray> lines = QByteArray(buf, int(n)).split('\n');
+    const QByteArray text(buf, int(n));
+    const int eol = text.indexOf('\n');
     bool ok = false;
-    const qint64 pid = lines.value(0).toLongLong(&ok);
+    const qint64 pid = text.left(eol).toLongLong(&ok);
     if (!ok || pid <= 0 || pid == qint64(::getpid()))
         return false;
     if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH)
@@ -33,7 +34,8 @@ bool holder_may_run(int fd)
     // The kernel's name of the program (readable for every user's processes) keeps 15 characters.
     QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
     const QString program = comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : QString();
-    const QString named = QFileInfo(QString::fromUtf8(lines.value(1))).fileName();
+    const QByteArray second = eol < 0 ? QByteArray() : text.mid(eol + 1, text.indexOf('\n', eol + 1) - eol - 1);
+    const QString named = QFileInfo(QString::fromUtf8(second)).fileName();
     return program.isEmpty() || named.isEmpty() || program.left(15) == named.left(15);
 }
 
