@@ -1,6 +1,7 @@
 #include "BaseParameter.h"
 
 #include "global_para.h"
+#include "ini_file.h"
 
 #include <QDebug>
 #include <QDir>
@@ -49,8 +50,7 @@ void BaseParameter::write_key(const QString &fileName, const QString &key, const
     QSettings s(fileName, QSettings::IniFormat);
     s.setIniCodec("UTF-8");
     s.setValue(GlobalPara::settings_key(key, group), value);
-    s.sync();
-    if (s.status() != QSettings::NoError)
+    if (!IniFile::sync(s))
         qDebug() << "could not write" << key << "to" << fileName;
 }
 

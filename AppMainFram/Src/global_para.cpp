@@ -1,5 +1,7 @@
 #include "global_para.h"
 
+#include "ini_file.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -44,10 +46,13 @@ void GlobalPara::init_parameters(const QString &path)
     if (!path.isEmpty())
         m_path = path;
     if (m_settings) {
-        m_settings->sync();
+        IniFile::sync(*m_settings);
         delete m_settings;
     }
     QDir().mkpath(m_path);
+    // Before anything here is opened: what a write killed half-way left behind
+    // (this store and the modules' local stores).
+    IniFile::remove_leftovers(m_path, false);
     m_settings = new QSettings(file_name(), QSettings::IniFormat);
     m_settings->setIniCodec("UTF-8");
     if (m_settings->status() != QSettings::NoError)
@@ -117,7 +122,7 @@ void GlobalPara::save()
 {
     m_flush->stop();
     if (m_settings)
-        m_settings->sync();
+        IniFile::sync(*m_settings);
 }
 
 void GlobalPara::msleep(int ms)

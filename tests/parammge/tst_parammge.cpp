@@ -3,6 +3,7 @@
 
 #include "BaseParameter.h"
 #include "QmlSignal.h"
+#include "TestFiles.h"
 #include "TestPanel.h"
 
 #include <QDirIterator>
@@ -46,19 +47,6 @@ QStringList ini_keys(const QString &file)
     return keys;
 }
 
-void write_file(const QString &file, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray read_file(const QString &file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Every entry below dir (relative path, content of files), for before/after comparisons.
 QMap<QString, QByteArray> snapshot(const QString &dir)

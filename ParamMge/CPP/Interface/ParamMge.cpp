@@ -4,6 +4,7 @@
 #include "PrintLog.h"
 #include "QmlSignal.h"
 #include "global_para.h"
+#include "ini_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -133,8 +134,7 @@ bool ParamMge::write_ini_keys(const QString &file, const KeyValues &values)
         }
         for (const auto &kv : values)
             s.setValue(kv.first, kv.second);
-        s.sync();
-        if (s.status() != QSettings::NoError) {
+        if (!IniFile::sync(s)) {
             QFile::remove(tmp);
             return false;
         }
@@ -207,24 +207,17 @@ void ParamMge::init()
 
 void ParamMge::remove_write_leftovers(const QString &dir)
 {
-    // A power cut during a single-key write leaves the writer's temporary file
-    // ("X.ini.AbC123"), which would list as an own material called "X.ini".
-    // Nothing writes while the program starts, so any such file is a leftover.
-    // Its lock file ("X.ini.lock") stays behind as well; in the user folders it would
-    // list the same way. The production file's lock is machine control's to clear.
-    static const QRegularExpression leftover(QStringLiteral("\\.ini\\.[A-Za-z0-9]{6}$"));
-    static const QRegularExpression lock(QStringLiteral("\\.ini\\.lock(\\.rmlock)?$"));
+    // A power cut or a kill during a write leaves the writer's temporary copy
+    // ("X.ini.AbC123", which would list as an own material called "X.ini") and its
+    // lock file, which would hold up the next write of that file. Every file of the
+    // tree is ours; the production folder is machine control's, which reports its
+    // lock files when it starts.
     if (dir.isEmpty())
         return;
-    const QString users = QDir::cleanPath(dir + QStringLiteral("/MainMaterial")) + QLatin1Char('/');
-    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (leftover.match(it.fileName()).hasMatch()
-            || (QDir::cleanPath(f).startsWith(users) && lock.match(it.fileName()).hasMatch())) {
-            qDebug() << "removing an interrupted write:" << f;
-            QFile::remove(f);
-        }
+    IniFile::remove_leftovers(dir, false);
+    for (const QString &sub : sub_dirs(dir)) {
+        if (sub != QLatin1String("Production"))
+            IniFile::remove_leftovers(QDir(dir).filePath(sub), true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Platform.h"
 #include "QmlSignal.h"
 #include "ZuzAvazaSerial.h"
+#include "ini_file.h"
 #include "split_text.h"
 
 #include <QCoreApplication>
@@ -163,6 +164,7 @@ void ZuzAvazaMotion::init()
 
     // Stale locks would block the first record write; clear them before anything opens the file.
     check_lockfile(m_strTechPath + QLatin1String(kProductionFolder), QStringLiteral("ProductionCount"));
+    IniFile::remove_leftovers(m_strTechPath + QLatin1String(kProductionFolder), false);
     create_productini();
 
     m_pZuzAvazaSerial = new ZuzAvazaSerial(QStringLiteral("ZuzAvazaSerial"));
@@ -864,6 +866,9 @@ void ZuzAvazaMotion::count_production(const QString &n)
     }
     ++m_nTodayProduNum;
     set_ini_para(QStringLiteral("m_nTodayProduNum"), QString::number(m_nTodayProduNum), QStringLiteral("General"));
+    // A counted piece must survive a crash at once, and the totals go first: a crash
+    // before the record is written is made good by the next piece's record.
+    save_ini_para();
 
     // The folder belongs to the installed tree; without it no records are kept.
     const QString folder = m_strTechPath + QLatin1String(kProductionFolder);
@@ -900,7 +905,7 @@ void ZuzAvazaMotion::prune_records(const QString &file, const QDate &written)
             qDebug().noquote() << "已删除旧记录:" << dated.at(i).second;
         }
     }
-    s.sync();
+    IniFile::sync(s);
 }
 
 void ZuzAvazaMotion::cmd_clearcount(const QStringList &)
