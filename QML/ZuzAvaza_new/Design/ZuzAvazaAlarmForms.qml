@@ -101,10 +101,14 @@ Item {
             font.family: DKStyle.fontFamily
             objectName: "errorText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 220 * dShowRatio_H
+            y: 210 * dShowRatio_H
             width: parent.width - 60 * dShowRatio_W
+            height: parent.height - y - 20 * dShowRatio_H
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
             text: forms.errorText(forms.nErrorNum)
             color: "yellow"
             font.pixelSize: 28 * dShowRatio_Min
@@ -119,8 +123,12 @@ Item {
             font.family: DKStyle.fontFamily
             anchors.centerIn: parent
             width: parent.width - 60 * dShowRatio_W
+            height: parent.height - 60 * dShowRatio_H
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
             text: qsTr("挡住光栅请离开")
             color: "yellow"
             font.pixelSize: 48 * dShowRatio_Min
@@ -137,8 +145,12 @@ Item {
             font.family: DKStyle.fontFamily
             anchors.centerIn: parent
             width: parent.width - 60 * dShowRatio_W
+            height: parent.height - 60 * dShowRatio_H
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
             text: qsTr("设定产量已完成")
             color: "yellow"
             font.pixelSize: 52 * dShowRatio_Min
@@ -150,9 +162,19 @@ Item {
         objectName: "emergencyPanel"
         visible: forms.bShowEmergency
 
+        // A safety text is read whole in every language: it shrinks (and
+        // wraps between words) until it fits the box.
         Text {
             font.family: DKStyle.fontFamily
+            objectName: "emergencyText"
             anchors.centerIn: parent
+            width: parent.width - 60 * dShowRatio_W
+            height: parent.height - 60 * dShowRatio_H
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
             text: qsTr("急停")
             color: "red"
             font.pixelSize: 150 * dShowRatio_Min
