@@ -670,7 +670,7 @@ Item {
                 anchors.top: modeCheck.bottom
                 anchors.topMargin: 2 * dShowRatio_H
                 width: 80 * dShowRatio_W
-                height: 18 * dShowRatio_H
+                height: 22 * dShowRatio_H
                 opacity: countdownPanel.keyOpacity
                 text: qsTr("分开计数")
                 color: "#80BAFF"
