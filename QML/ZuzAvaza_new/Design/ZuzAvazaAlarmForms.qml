@@ -119,20 +119,10 @@ Item {
         objectName: "curtainPanel"
         visible: forms.bShowCurtain
 
-        Text {
-            font.family: DKStyle.fontFamily
-            anchors.centerIn: parent
-            width: parent.width - 60 * dShowRatio_W
-            height: parent.height - 60 * dShowRatio_H
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 12
+        ZuzAvazaAlarmText {
             text: qsTr("挡住光栅请离开")
             color: "yellow"
             font.pixelSize: 48 * dShowRatio_Min
-            font.bold: true
         }
     }
 
@@ -141,20 +131,10 @@ Item {
         visible: forms.bShowPrdDone
         onTapped: forms.bShowPrdDone = false
 
-        Text {
-            font.family: DKStyle.fontFamily
-            anchors.centerIn: parent
-            width: parent.width - 60 * dShowRatio_W
-            height: parent.height - 60 * dShowRatio_H
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 12
+        ZuzAvazaAlarmText {
             text: qsTr("设定产量已完成")
             color: "yellow"
             font.pixelSize: 52 * dShowRatio_Min
-            font.bold: true
         }
     }
 
@@ -162,23 +142,11 @@ Item {
         objectName: "emergencyPanel"
         visible: forms.bShowEmergency
 
-        // A safety text is read whole in every language: it shrinks (and
-        // wraps between words) until it fits the box.
-        Text {
-            font.family: DKStyle.fontFamily
+        ZuzAvazaAlarmText {
             objectName: "emergencyText"
-            anchors.centerIn: parent
-            width: parent.width - 60 * dShowRatio_W
-            height: parent.height - 60 * dShowRatio_H
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 12
             text: qsTr("急停")
             color: "red"
             font.pixelSize: 150 * dShowRatio_Min
-            font.bold: true
         }
     }
 }

@@ -10,6 +10,14 @@ UiCase {
     readonly property string workScreen: "qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml"
     readonly property string design: "qrc:/ZuzAvaza_new/Design/"
 
+    // Machine control sends its full download a while after start; counted
+    // lines are only those of the taps once it has gone out.
+    function initTestCase() {
+        tryVerify(function() {
+            return panel.link_lines().some(function(l) { return l.indexOf("$191=") === 0 })
+        }, 15000, "start-up download")
+    }
+
     function init() {
         cpp_para.set_para("m_nChangeLanguage", "0")
         cpp_para.set_para("m_lastUserName", "Guest")
