@@ -3,14 +3,17 @@
 # simulated press and then the panel. Stop it with Ctrl+C.
 #   PRESSDECK_PANEL_ROOT  sandbox folder standing for the panel's "/" (default ./panel-root)
 #   RUN_SECONDS           stop by itself after this many seconds (default: run until Ctrl+C)
-#   DISPLAY               used when set; otherwise a virtual display (Xvfb) is started
+#   DISPLAY               used when set; otherwise a virtual 800x480 display (Xvfb) is started
+#   XVFB_DISPLAY          number of that virtual display (default 77, so DISPLAY=:77)
 set -euo pipefail
 cd "$(dirname "$0")"
 export LC_ALL=C.UTF-8
 ./scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+# Only what running needs: the program, the simulated press and what the install
+# step copies (translations, factory tree). ./test.sh builds the tests and benchmarks.
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target PressDeck presssim pressdeck_factory pressdeck_translations
 
 ROOT=${PRESSDECK_PANEL_ROOT:-$PWD/panel-root}
 mkdir -p "$ROOT"
@@ -36,10 +39,12 @@ fi
 if [ -z "${DISPLAY:-}" ]; then
   if command -v Xvfb >/dev/null; then
     export DISPLAY=:${XVFB_DISPLAY:-77}
-    Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # The panel's own screen size, so the window fills the display.
+    Xvfb "$DISPLAY" -screen 0 800x480x24 -nolisten tcp >/dev/null 2>&1 &
     pids+=($!)
     sleep 1
-    echo "No display: the panel runs on the virtual display $DISPLAY (screenshot: import -window root -display $DISPLAY shot.png)"
+    echo "No display: the panel runs on the virtual display $DISPLAY (800x480)."
+    echo "Screenshot, from a second terminal: DISPLAY=$DISPLAY scripts/screenshot.sh shot.png"
   else
     export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
   fi

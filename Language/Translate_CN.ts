@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>ApplicationDesigner</name>
+    <message>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChoseMaterial</name>
+    <message>
+        <source>此页面暂未开放</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CloseDialog</name>
     <message>
         <source>Would you like to quit?</source>
@@ -66,6 +80,17 @@
     </message>
 </context>
 <context>
+    <name>MaterialNameKeyboard</name>
+    <message>
+        <source>材质名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ParamMge</name>
     <message>
         <source>工艺库缺失</source>
@@ -77,6 +102,20 @@
     </message>
     <message>
         <source>以下用户恢复出厂设置失败:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>此页面暂未开放</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanProdQtySet</name>
+    <message>
+        <source>设定产量</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -112,6 +151,13 @@
     </message>
     <message>
         <source>切换非产量模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCal</name>
+    <message>
+        <source>总数</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -226,6 +272,10 @@
     </message>
     <message>
         <source>右</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分开计数</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>ApplicationDesigner</name>
+    <message>
+        <source>应用</source>
+        <translation>Application</translation>
+    </message>
+</context>
+<context>
+    <name>ChoseMaterial</name>
+    <message>
+        <source>此页面暂未开放</source>
+        <translation>This page is not available yet</translation>
+    </message>
+</context>
+<context>
     <name>CloseDialog</name>
     <message>
         <source>Would you like to quit?</source>
@@ -66,6 +80,17 @@
     </message>
 </context>
 <context>
+    <name>MaterialNameKeyboard</name>
+    <message>
+        <source>材质名称</source>
+        <translation>Material name</translation>
+    </message>
+    <message>
+        <source>编辑名称</source>
+        <translation>Edit name</translation>
+    </message>
+</context>
+<context>
     <name>ParamMge</name>
     <message>
         <source>工艺库缺失</source>
@@ -78,6 +103,20 @@
     <message>
         <source>以下用户恢复出厂设置失败:</source>
         <translation>Factory reset failed for these users:</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>此页面暂未开放</source>
+        <translation>This page is not available yet</translation>
+    </message>
+</context>
+<context>
+    <name>PlanProdQtySet</name>
+    <message>
+        <source>设定产量</source>
+        <translation>Set quantity</translation>
     </message>
 </context>
 <context>
@@ -113,6 +152,13 @@
     <message>
         <source>切换非产量模式</source>
         <translation>Switch off production mode</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionCal</name>
+    <message>
+        <source>总数</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -227,6 +273,10 @@
     <message>
         <source>右</source>
         <translation>R</translation>
+    </message>
+    <message>
+        <source>分开计数</source>
+        <translation>Separate</translation>
     </message>
 </context>
 <context>

@@ -86,9 +86,20 @@ Window {
         return obj
     }
 
+    // The new page is made before the old one goes: a page that cannot be
+    // created leaves the screen as it was instead of an empty area.
     function show_qml(qml, frame) {
-        clear_childs(frame)
-        return create_qml(qml, frame, {})
+        var obj = create_qml(qml, frame, {})
+        if (obj === null) {
+            console.warn("page not shown, keeping the current one:", qml)
+            return null
+        }
+        var kids = frame.children
+        for (var i = kids.length - 1; i >= 0; --i) {
+            if (kids[i] !== obj)
+                remove_child(kids[i])
+        }
+        return obj
     }
 
     function add_qml(qml, frame, paravalue) {
@@ -247,6 +258,10 @@ Window {
 
         Text {
             anchors.centerIn: parent
+            width: parent.width - 40 * mainwindow.dShowRatio_W
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             text: qsTr("准备中")
             color: "white"
             font.family: DKStyle.fontFamily

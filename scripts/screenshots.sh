@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots in docs/: starts ./run.sh on a virtual display
 # with a fresh panel root, drives the simulated press and taps the panel as an
-# operator would, and keeps an 800 x 480 crop of the panel window each time.
+# operator would, and keeps the 800 x 480 virtual screen (the panel window) each time.
 #   BUILD_DIR     build folder handed to run.sh (default build)
 #   XVFB_DISPLAY  number of the virtual display (default 95)
 #   OUT_DIR       where the pictures go (default docs)
@@ -74,7 +74,15 @@ shot screenshot-alarm.png
 sim error 0
 settle
 
-# 4. Separate counters: the check box at the top right of the countdown.
+# 4. Work in progress: the temperature and countdown panels carry a lock mark,
+#    their keys and the run-mode switch are dimmed.
+sim start
+settle
+shot screenshot-work-locked.png
+sim stop
+settle
+
+# 5. Separate counters: the check box at the top right of the countdown.
 tap 755 206
 settle
 shot screenshot-work-separate.png

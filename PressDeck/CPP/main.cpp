@@ -1,5 +1,9 @@
 #include "PressDeck/CPP/Tools/acppmain.h"
 
+#include "Platform.h"
+
+#include <QCoreApplication>
+#include <QDebug>
 #include <QString>
 
 namespace {
@@ -13,6 +17,19 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         return;
     g_defaultHandler(type, context, msg);
 }
+// Said once, as soon as the application object exists (the panel root is found
+// from where the program lives): the failures to open the watchdog and other
+// panel devices that follow are expected on a development machine.
+void announceDesktopRun()
+{
+    if (Platform::isPanel())
+        return;
+    qInfo().noquote() << "Desktop run: the panel's devices are simulated under the panel root"
+                      << Platform::panelRoot() << "(no watchdog; the serial port is the press simulator's"
+                      << "when it runs); shell commands are written to" << Platform::journalPath()
+                      << "instead of being run.";
+}
+Q_COREAPP_STARTUP_FUNCTION(announceDesktopRun)
 } // namespace
 
 int main(int argc, char *argv[])

@@ -5,8 +5,10 @@
 
 #include "PressDeck/CPP/Tools/acppmain.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QQmlApplicationEngine>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -42,6 +44,36 @@ void recordBad(QtMsgType type, const QMessageLogContext &context, const QString 
         g_previous(type, context, msg);
 }
 
+QString resourceText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Every page or dialog address the screens name: literal "qrc:/....qml" texts,
+// and the work screen's pages opened by file name below its pagePath.
+QList<QPair<QString, QString>> namedAddresses()
+{
+    QList<QPair<QString, QString>> out;   // (file naming it, address)
+    const QRegularExpression literal(QStringLiteral("\"(qrc:/[^\"]+\\.qml)\""));
+    const QRegularExpression base(QStringLiteral("pagePath: \"(qrc:/[^\"]+)\""));
+    const QRegularExpression byName(QStringLiteral("openPage\\(\"([^\"]+\\.qml)\"\\)"));
+    QDirIterator it(QStringLiteral(":/"), QStringList{QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString text = resourceText(path);
+        auto m = literal.globalMatch(text);
+        while (m.hasNext())
+            out << qMakePair(path, m.next().captured(1));
+        const QString pagePath = base.match(text).captured(1);
+        auto n = byName.globalMatch(text);
+        while (n.hasNext())
+            out << qMakePair(path, pagePath + n.next().captured(1));
+    }
+    return out;
+}
+
 bool isSingleton(const QString &url)
 {
     QFile f(url.mid(3)); // "qrc:/x" -> ":/x"
@@ -57,6 +89,8 @@ class QmlSmoke : public QObject
 private slots:
     void initTestCase();
     void mainWindowStarts();
+    void everyNamedPageExists_data();
+    void everyNamedPageExists();
     void everyFileLoads_data();
     void everyFileLoads();
     void cleanupTestCase();
@@ -84,6 +118,27 @@ void QmlSmoke::mainWindowStarts()
     QTRY_COMPARE(m_pages->childItems().size(), 1);
     QCOMPARE(m_window->property("title").toString(), QStringLiteral("Press Deck K9Max_V1.02.015"));
     QVERIFY2(g_bad.isEmpty(), qPrintable(g_bad.join(QLatin1Char('\n'))));
+}
+
+void QmlSmoke::everyNamedPageExists_data()
+{
+    QTest::addColumn<QString>("url");
+    const auto named = namedAddresses();
+    // The scan itself works: the pages of the work screen are among them.
+    bool sawTemperaturePage = false;
+    for (const auto &n : named) {
+        sawTemperaturePage |= n.second == QLatin1String("qrc:/ZuzAvaza_new/Design/TemperatureSet.qml");
+        QTest::newRow(qPrintable(n.first.mid(2) + QLatin1String(" -> ") + n.second.mid(5))) << n.second;
+    }
+    QVERIFY(sawTemperaturePage);
+}
+
+// A named page that does not exist would leave the operator where he was
+// with nothing happening, or worse; every one must be a resource.
+void QmlSmoke::everyNamedPageExists()
+{
+    QFETCH(QString, url);
+    QVERIFY2(QFile::exists(url.mid(3)), qPrintable(url));
 }
 
 void QmlSmoke::everyFileLoads_data()

@@ -257,6 +257,44 @@ TestCase {
         verify(pageLeft())
     }
 
+    // Locked controls say so without moving: a lock mark over the panels,
+    // dimmed keys; the live values stay as bright as before.
+    function test_running_shows_locked_controls() {
+        var w = showWork()
+        var names = ["temperaturePanel", "countdownPanel", "modeCheck", "modeLabel", "rowL"]
+        var sw = findChild(page, "runModeSwitch")
+        function places() {
+            var out = names.map(function (n) { var p = part(n); return [p.x, p.y, p.width, p.height] })
+            out.push([sw.x, sw.y, sw.width, sw.height])
+            return JSON.stringify(out)
+        }
+        var before = places()
+        verify(!part("temperatureLock").visible)
+        verify(!part("countdownLock").visible)
+        compare(sw.opacity, 1)
+        compare(part("modeCheck").opacity, 1)
+
+        cpp_signal.update_zuzavaza_workui(true)
+        compare(places(), before)
+        verify(part("temperatureLock").visible)
+        verify(part("countdownLock").visible)
+        verify(sw.opacity < 1)
+        verify(part("modeCheck").opacity < 1)
+        verify(part("rowL").opacity < 1)
+        compare(part("counterL").opacity, 1)
+        compare(part("actTemperature").opacity, 1)
+        compare(part("pressureCommon").opacity, 1)
+
+        // The temperature panel is usable again at once after stop.
+        cpp_signal.update_print_stopwork()
+        verify(!part("temperatureLock").visible)
+        verify(part("countdownLock").visible)
+        cpp_signal.update_zuzavaza_workui(false)
+        verify(!part("countdownLock").visible)
+        compare(sw.opacity, 1)
+        compare(places(), before)
+    }
+
     function test_pressure_strips_data() {
         return [
             { tag: "common", separate: "0", strip: "pressureCommon", side: "0", shown: "60psi" },

@@ -12,9 +12,8 @@ KeyPadPage {
     Component.onCompleted: cpp_tool.send_cmd("pressdeck", "Qml##Bee##0")
     onConfirmed: {
         files.write(key, stored)
-        cpp_para.set_para("m_nNeedSetPara", "0")
         cpp_tool.send_cmd("ZuzAvazaMotion", "Qml##set_press")
-        show_qml("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", m_root)
+        backToWork()
     }
-    onReturned: show_qml("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", m_root)
+    onReturned: backToWork()
 }

@@ -10,7 +10,7 @@ KeyPadPage {
     onConfirmed: {
         files.write("m_nDestTemperature", stored)
         cpp_tool.send_cmd("ZuzAvazaMotion", "Qml##set_temperature")
-        show_qml("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", m_root)
+        backToWork()
     }
-    onReturned: show_qml("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", m_root)
+    onReturned: backToWork()
 }

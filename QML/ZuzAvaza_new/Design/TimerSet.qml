@@ -12,9 +12,8 @@ KeyPadPage {
     onConfirmed: {
         for (var i = 0; i < keys.save.length; ++i)
             files.write(keys.save[i], stored)
-        cpp_para.set_para("m_nNeedSetPara", "0")
         cpp_tool.send_cmd("ZuzAvazaMotion", "Qml##set_time")
-        show_qml("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", m_root)
+        backToWork()
     }
-    onReturned: show_qml("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", m_root)
+    onReturned: backToWork()
 }

@@ -101,10 +101,14 @@ Item {
             font.family: DKStyle.fontFamily
             objectName: "errorText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 220 * dShowRatio_H
+            y: 210 * dShowRatio_H
             width: parent.width - 60 * dShowRatio_W
+            height: parent.height - y - 20 * dShowRatio_H
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
             text: forms.errorText(forms.nErrorNum)
             color: "yellow"
             font.pixelSize: 28 * dShowRatio_Min
@@ -115,16 +119,10 @@ Item {
         objectName: "curtainPanel"
         visible: forms.bShowCurtain
 
-        Text {
-            font.family: DKStyle.fontFamily
-            anchors.centerIn: parent
-            width: parent.width - 60 * dShowRatio_W
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+        ZuzAvazaAlarmText {
             text: qsTr("挡住光栅请离开")
             color: "yellow"
             font.pixelSize: 48 * dShowRatio_Min
-            font.bold: true
         }
     }
 
@@ -133,16 +131,10 @@ Item {
         visible: forms.bShowPrdDone
         onTapped: forms.bShowPrdDone = false
 
-        Text {
-            font.family: DKStyle.fontFamily
-            anchors.centerIn: parent
-            width: parent.width - 60 * dShowRatio_W
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+        ZuzAvazaAlarmText {
             text: qsTr("设定产量已完成")
             color: "yellow"
             font.pixelSize: 52 * dShowRatio_Min
-            font.bold: true
         }
     }
 
@@ -150,13 +142,11 @@ Item {
         objectName: "emergencyPanel"
         visible: forms.bShowEmergency
 
-        Text {
-            font.family: DKStyle.fontFamily
-            anchors.centerIn: parent
+        ZuzAvazaAlarmText {
+            objectName: "emergencyText"
             text: qsTr("急停")
             color: "red"
             font.pixelSize: 150 * dShowRatio_Min
-            font.bold: true
         }
     }
 }

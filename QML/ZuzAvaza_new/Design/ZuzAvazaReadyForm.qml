@@ -24,7 +24,12 @@ Rectangle {
     }
     Text {
         font.family: DKStyle.fontFamily
+        objectName: "readyText"
         anchors.centerIn: parent
+        width: parent.width - 40 * dShowRatio_W
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         text: qsTr("准备中")
         color: "white"
         font.pixelSize: 80 * dShowRatio_Min

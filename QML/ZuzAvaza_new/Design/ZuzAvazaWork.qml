@@ -466,6 +466,14 @@ Item {
                 work.openPage("TemperatureSet.qml")
             }
         }
+        // The live temperature stays bright; the badge says taps are ignored.
+        ZuzAvazaLockMark {
+            objectName: "temperatureLock"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8 * dShowRatio_Min
+            visible: !temperaturePanel.enabled
+        }
     }
 
     Item {
@@ -570,6 +578,8 @@ Item {
         readonly property real upperHeight: work.bSeparate ? halfHeight : height
         readonly property real rowHeight: (work.bSeparate ? 40 : 62) * dShowRatio_H
         readonly property real digitSize: (work.bSeparate ? 64 : 110) * dShowRatio_Min
+        // Keys of the panel dim while locked; the live countdown does not.
+        readonly property real keyOpacity: enabled ? 1.0 : 0.4
 
         Rectangle {
             id: upperPanel
@@ -588,6 +598,7 @@ Item {
 
                 ZuzAvazaSegmentRow {
                     objectName: "rowL"
+                    opacity: countdownPanel.keyOpacity
                     x: countdownPanel.pad
                     y: countdownPanel.pad
                     width: parent.width - 2 * countdownPanel.pad
@@ -618,6 +629,7 @@ Item {
 
                 ZuzAvazaSegmentRow {
                     objectName: "rowMirror"
+                    opacity: countdownPanel.keyOpacity
                     x: countdownPanel.pad
                     y: countdownPanel.pad
                     width: parent.width - 2 * countdownPanel.pad
@@ -648,7 +660,26 @@ Item {
                 width: 45 * dShowRatio_W
                 height: 45 * dShowRatio_H
                 para_name: "m_nUseSeparateCounter"
+                opacity: countdownPanel.keyOpacity
                 onClick: work.switchCounterMode(checked)
+            }
+            // Under the box, right-aligned with it, clear of the digits.
+            Text {
+                objectName: "modeLabel"
+                anchors.right: modeCheck.right
+                anchors.top: modeCheck.bottom
+                anchors.topMargin: 2 * dShowRatio_H
+                width: 80 * dShowRatio_W
+                height: 22 * dShowRatio_H
+                opacity: countdownPanel.keyOpacity
+                text: qsTr("分开计数")
+                color: "#80BAFF"
+                font.family: DKStyle.fontFamily
+                font.pixelSize: 15 * dShowRatio_Min
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 8
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
             }
         }
 
@@ -666,6 +697,7 @@ Item {
 
             ZuzAvazaSegmentRow {
                 objectName: "rowR"
+                opacity: countdownPanel.keyOpacity
                 x: countdownPanel.pad
                 y: countdownPanel.pad
                 width: parent.width - 2 * countdownPanel.pad
@@ -686,6 +718,14 @@ Item {
                 digitSize: countdownPanel.digitSize
                 onTapped: work.openTimer(1)
             }
+        }
+
+        ZuzAvazaLockMark {
+            objectName: "countdownLock"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8 * dShowRatio_Min
+            visible: !countdownPanel.enabled
         }
     }
 }

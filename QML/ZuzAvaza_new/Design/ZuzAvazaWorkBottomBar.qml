@@ -64,6 +64,8 @@ Item {
             btn2_text: qsTr("全自动")
             currIndex: bottomBar.m_nRunMode
             enabled: bottomBar.keys.modeEnabled
+            // Dimmed like the keys beside it while work runs.
+            opacity: enabled ? 1.0 : 0.4
             onClick: {
                 bottomBar.send("Qml##RunMode##" + currIndex)
                 cpp_para.set_para("m_nRunMode", String(currIndex))

@@ -11,12 +11,14 @@
 #include "PressDeck/CPP/Tools/acppmain.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTranslator>
 
 void RecordingTool::send_cmd(const QString &target, const QString &command)
 {
@@ -127,6 +129,31 @@ void QmlPanel::write_key(const QString &file, const QString &key, const QString 
 bool QmlPanel::exists(const QString &path) const
 {
     return QFileInfo::exists(path);
+}
+
+QStringList QmlPanel::language_files() const
+{
+    QStringList out;
+    const QDir dir(QString::fromUtf8(PRESSDECK_QM_DIR));
+    for (const QString &name : dir.entryList(QStringList{QStringLiteral("Translate_*.qm")}, QDir::Files, QDir::Name))
+        out << dir.filePath(name);
+    return out;
+}
+
+bool QmlPanel::use_language(const QString &qmFile)
+{
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        m_translator = nullptr;
+    }
+    bool ok = true;
+    if (!qmFile.isEmpty()) {
+        m_translator = new QTranslator(this);
+        ok = m_translator->load(qmFile);
+        QCoreApplication::installTranslator(m_translator);
+    }
+    return ok;
 }
 
 QStringList QmlPanel::qml_files() const

@@ -7,6 +7,7 @@
 
 class ACppMain;
 class QQmlEngine;
+class QTranslator;
 class TestPanel;
 
 // cpp_tool as the screens see it, keeping a log of every command the UI puts
@@ -56,6 +57,11 @@ public:
     Q_INVOKABLE QString read_key(const QString &file, const QString &key, const QString &def) const;
     Q_INVOKABLE void write_key(const QString &file, const QString &key, const QString &value) const;
     Q_INVOKABLE bool exists(const QString &path) const;
+    // The built translations (Translate_XX.qm), sorted.
+    Q_INVOKABLE QStringList language_files() const;
+    // Installs the translation qmFile (empty: the Chinese source texts) in place
+    // of the one before, for what is created next. False if it cannot be read.
+    Q_INVOKABLE bool use_language(const QString &qmFile);
     // Every .qml file of the resources, as "qrc:/..." URLs, sorted.
     Q_INVOKABLE QStringList qml_files() const;
     static QStringList resource_qml_files();
@@ -64,6 +70,7 @@ private:
     TestPanel *m_panel = nullptr;
     ACppMain *m_main = nullptr;
     RecordingTool *m_tool = nullptr;
+    QTranslator *m_translator = nullptr;
 };
 
 // Setup object of the Qt Quick Test executables (QUICK_TEST_MAIN_WITH_SETUP).

@@ -137,9 +137,15 @@ UiCase {
         tryVerify(function() { return win.pageArea.children.length === 1 })
         verify(win.pageArea.children[0] !== before)
 
-        // A file that cannot be created leaves the area empty.
+        // A file that cannot be created leaves the page shown before.
+        var shown = win.pageArea.children[0]
+        ignoreWarning(new RegExp("cannot create qrc:/NoSuchPage.qml"))
+        ignoreWarning("page not shown, keeping the current one: qrc:/NoSuchPage.qml")
         compare(win.show_qml("qrc:/NoSuchPage.qml", win.pageArea), null)
-        tryVerify(function() { return win.pageArea.children.length === 0 })
+        wait(0)
+        compare(win.pageArea.children.length, 1)
+        compare(win.pageArea.children[0], shown)
+        verify(shown.visible)
     }
 
     function test_qml_test_opens_boxes() {

@@ -83,6 +83,13 @@ Item {
         return qsTr("压力设定") + "(psi)"
     }
 
+    // Back on the work screen nothing is resent: a confirmed value went out
+    // with its own command, and return changed nothing.
+    function backToWork() {
+        cpp_para.set_para("m_nNeedSetPara", "0")
+        show_qml("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", m_root)
+    }
+
     function showMessage(title, info) {
         cpp_para.set_para("m_strMessageTitle", title)
         cpp_para.set_para("m_strMessageInfo", info)
