@@ -104,8 +104,8 @@ int run_writer(const QString &root, qint64 base)
     const Files files(Platform::projectDir() + QStringLiteral("/Config/"));
     GlobalPara *store = GlobalPara::get_instance();
     // The port opens at once, as with the press connected.
-    SilentController controller;
-    controller.open(root + QStringLiteral("/dev/ttyS3"));
+    PtyPeer controller(root + QStringLiteral("/dev/ttyS3"));
+    controller.open();
     store->set_para_path(files.config);
     store->init_parameters(files.config);
 
