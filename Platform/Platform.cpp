@@ -76,9 +76,11 @@ QString Platform::path(const QString &panelPath)
     const QString root = panelRoot();
     if (root.isEmpty() || root == QLatin1String("/"))
         return QStringLiteral("/nonexistent-panel-root") + clean;   // never the real tree
+    // A folder given with its trailing "/" keeps it: callers append names.
+    const QString slash = panelPath.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
     if (clean == root || clean.startsWith(root + QLatin1Char('/')))
-        return clean;   // already resolved
-    return clean == QLatin1String("/") ? root : root + clean;
+        return clean + slash;   // already resolved
+    return clean == QLatin1String("/") ? root + QLatin1Char('/') : root + clean + slash;
 }
 
 QString Platform::resolved(const QString &path)

@@ -348,9 +348,10 @@ void TstFramework::panel_path_stays_below_the_root_data()
     QTest::newRow("dot-dot inside") << "/mnt/disk/../disk/a" << "/mnt/disk/a";
     QTest::newRow("dot-dot above the root") << "/home/tpuser/../../../../../../../../../../../../../../etc/passwd"
                                            << "/etc/passwd";
-    QTest::newRow("only dot-dots") << "/../.." << "";
+    QTest::newRow("only dot-dots") << "/../.." << "/";
     QTest::newRow("relative") << "../x" << "/x";
-    QTest::newRow("resolved, climbing out") << "%R/home/../../../x" << "";   // ends above the root: mapped below
+    QTest::newRow("folder keeps its slash") << "/mnt/disk/" << "/mnt/disk/";
+    QTest::newRow("resolved, climbing out") << "%R/home/../../../x" << "";   // checked above: below the root
 }
 
 void TstFramework::panel_path_stays_below_the_root()
@@ -362,7 +363,7 @@ void TstFramework::panel_path_stays_below_the_root()
     TestPanel panel;
     path.replace("%R", panel.root());
     const QString p = Platform::path(path);
-    QVERIFY2(p == panel.root() || p.startsWith(panel.root() + QLatin1Char('/')), qPrintable(p));
+    QVERIFY2(p.startsWith(panel.root() + QLatin1Char('/')), qPrintable(p));
     QVERIFY(!p.contains(QStringLiteral("/../")) && !p.endsWith(QStringLiteral("/..")));
     if (!path.startsWith(panel.root()))
         QCOMPARE(p, panel.root() + below);

@@ -120,6 +120,8 @@ private slots:
     void update_file_check();
     void open_pdf_passes_path_as_one_argument_data();
     void open_pdf_passes_path_as_one_argument();
+    void open_pdf_stays_on_the_disk_data();
+    void open_pdf_stays_on_the_disk();
     void folder_choice_data();
     void folder_choice();
     void commands_without_effect_data();
@@ -612,6 +614,25 @@ void TstPressDeck::open_pdf_passes_path_as_one_argument()
     send(QStringLiteral("Qml##openPDF##") + file);
     const QString arg = file.contains(QLatin1Char(' ')) ? QLatin1Char('"') + file + QLatin1Char('"') : file;
     QCOMPARE(m_panel->commands(), QStringList{QStringLiteral("evince ") + arg});
+}
+
+void TstPressDeck::open_pdf_stays_on_the_disk_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("climbing off the disk") << "/mnt/disk/../../home/tpuser/qmo_test.txt";
+    QTest::newRow("relative") << "../../x.pdf";
+    QTest::newRow("below the panel root, off the disk") << "/home/tpuser/x.pdf";
+    QTest::newRow("through a link on the disk") << "/mnt/disk/Out/x.pdf";
+}
+
+void TstPressDeck::open_pdf_stays_on_the_disk()
+{
+    QFETCH(QString, path);
+    QVERIFY(QDir().mkpath(panel(QStringLiteral("/mnt/disk"))));
+    QVERIFY(QFile::link(panel(QStringLiteral("/home/tpuser")), panel(QStringLiteral("/mnt/disk/Out"))));
+    startQuiet();
+    send(QStringLiteral("Qml##openPDF##") + path);
+    QCOMPARE(m_panel->commands(), QStringList());
 }
 
 void TstPressDeck::folder_choice_data()

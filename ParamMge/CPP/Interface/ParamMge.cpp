@@ -370,7 +370,7 @@ QString ParamMge::config_path(const QString &path) const
 
 ParamMge::Entry ParamMge::tree_entry(const QString &path) const
 {
-    const QString p = Platform::path(path);
+    const QString p = strip_trailing(Platform::path(path));
     const int cut = p.lastIndexOf(QLatin1Char('/'));
     if (cut < 0)
         return Entry::None;

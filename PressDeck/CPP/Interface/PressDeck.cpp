@@ -485,8 +485,12 @@ void PressDeck::cmd_open_pdf(const QStringList &f)
     if (!has_arg(f, 1))
         return;
     // One program argument, never a shell line; an absolute path cannot be
-    // mistaken for an option of the viewer.
-    const QString file = QFileInfo(f.at(1)).absoluteFilePath();
+    // mistaken for an option of the viewer. Documents come from the USB disk.
+    const QString file = Platform::path(f.at(1));
+    if (!Platform::lies_in(file, dev(kUsbDisk))) {
+        qDebug() << "openPDF refused, not on the USB disk:" << f.at(1);
+        return;
+    }
     qDebug() << "evince" << file;
     Platform::startDetached(QStringLiteral("evince"), {file});
 }
