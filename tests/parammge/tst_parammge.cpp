@@ -136,6 +136,8 @@ private slots:
     void folder_arguments_stay_in_config_tree_data();
     void folder_arguments_stay_in_config_tree();
     void new_own_material_appears_whole();
+    void screens_key_access_stays_in_config_tree_data();
+    void screens_key_access_stays_in_config_tree();
 
     void installed_tree_equals_new_guest();
     void reinstall_keeps_operator_files();
@@ -897,6 +899,55 @@ void TstParamMge::new_own_material_appears_whole()
     ::close(fd);
     QCOMPARE(seen, QStringList{"renamed in"});
     QCOMPARE(ini_keys(self("Guest") + "/X.ini"), kMaterialKeys);
+}
+
+// path, folder, file of the screens' key access; %C the configuration directory, %O outside.
+void TstParamMge::screens_key_access_stays_in_config_tree_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("folder climbing out") << "%C" << "%B" << "x.ini";
+    QTest::newRow("file climbing out") << "%C" << "" << "%B/x.ini";
+    QTest::newRow("outside") << "%O" << "" << "x.ini";
+    QTest::newRow("through a linked folder") << "%CTechLibrary/MainMaterial/Guest" << "SelfMaterial/Out" << "x.ini";
+}
+
+void TstParamMge::screens_key_access_stays_in_config_tree()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QTemporaryDir outside;
+    write_file(outside.path() + "/x.ini", "[General]\nm_sKey=outside\n");
+    auto m = module();
+    m->add_new_user("Guest", "907815");
+    QVERIFY(QFile::link(outside.path(), self("Guest") + "/Out"));
+    const QString up = QDir(m_panel->configDir()).relativeFilePath(outside.path());
+    for (QString *s : {&path, &folder, &file})
+        s->replace("%C", m_panel->configDir()).replace("%O", outside.path()).replace("%B", up);
+
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("param_mge", m.get());
+    engine.rootContext()->setContextProperty("p", path);
+    engine.rootContext()->setContextProperty("d", folder);
+    engine.rootContext()->setContextProperty("f", file);
+    QQmlExpression get(engine.rootContext(), nullptr, "param_mge.try_get_path_fp_para(p, d, f, 'm_sKey', 'none')");
+    QQmlExpression set(engine.rootContext(), nullptr, "param_mge.set_path_fp_para(p, d, f, 'm_sKey', 'changed')");
+    const auto out = snapshot(outside.path());
+    QCOMPARE(get.evaluate().toString(), QStringLiteral("none"));
+    set.evaluate();
+    QVERIFY(!set.hasError());
+    QCOMPARE(snapshot(outside.path()), out);
+
+    // The material files of the tree as the screens address them.
+    QQmlExpression own(engine.rootContext(), nullptr,
+                       "param_mge.set_path_fp_para(param_mge.get_config_path() + 'TechLibrary/MainMaterial/Guest', "
+                       "'SelfMaterial', 'M.ini', 'm_nDestTemperature', '150'); "
+                       "param_mge.try_get_path_fp_para(param_mge.get_config_path() + 'TechLibrary/MainMaterial/Guest', "
+                       "'SelfMaterial', 'M.ini', 'm_nDestTemperature', '0')");
+    QCOMPARE(own.evaluate().toString(), QStringLiteral("150"));
+    QCOMPARE(key(self("Guest") + "/M.ini", "m_nDestTemperature"), QStringLiteral("150"));
 }
 
 void TstParamMge::installed_tree_equals_new_guest()

@@ -1,5 +1,6 @@
 #include "ParamMge.h"
 
+#include "BaseParameter.h"
 #include "Platform.h"
 #include "PrintLog.h"
 #include "QmlSignal.h"
@@ -475,6 +476,34 @@ bool ParamMge::remove_entry(const QString &strPath)
         qDebug().noquote() << QStringLiteral("删除文件夹") + strPath;
     }
     return true;
+}
+
+QString ParamMge::config_file(const QString &path, const QString &folder, const QString &file) const
+{
+    if (file.isEmpty())
+        return QString();
+    const QString f = Platform::path(path + QLatin1Char('/') + folder + QLatin1Char('/') + file);
+    for (const QString &root : {m_strParaPath, m_strTechPath}) {
+        if (Platform::lies_in(f, root))
+            return f;
+    }
+    qDebug() << "refused a file outside the configuration tree:" << path << folder << file;
+    return QString();
+}
+
+void ParamMge::set_path_fp_para(const QString &path, const QString &folder, const QString &file, const QString &key,
+                                const QString &value)
+{
+    const QString f = config_file(path, folder, file);
+    if (!f.isEmpty())
+        BaseParameter::write_key(f, key, value);
+}
+
+QString ParamMge::try_get_path_fp_para(const QString &path, const QString &folder, const QString &file,
+                                       const QString &key, const QString &defaultValue)
+{
+    const QString f = config_file(path, folder, file);
+    return f.isEmpty() ? defaultValue : BaseParameter::read_key(f, key, defaultValue);
 }
 
 QStringList ParamMge::get_production_data()

@@ -58,6 +58,13 @@ public:
     Q_INVOKABLE bool modify_selfmaterial(const QString &sFileNamePath, const QString &sNewFileNamePath);
 
     Q_INVOKABLE bool delete_file(const QString &strPath);
+
+    // The screens' single-key access to material and user files: the framework's
+    // path-file store, confined to the configuration tree.
+    Q_INVOKABLE void set_path_fp_para(const QString &path, const QString &folder, const QString &file,
+                                      const QString &key, const QString &value);
+    Q_INVOKABLE QString try_get_path_fp_para(const QString &path, const QString &folder, const QString &file,
+                                             const QString &key, const QString &defaultValue);
     Q_INVOKABLE QStringList get_production_data();
 
     QString m_strTechPath;
@@ -83,6 +90,9 @@ private:
     // The path as the file operations use it, when it leads into the configuration
     // tree (the tree itself included); empty otherwise.
     QString config_path(const QString &path) const;
+    // The file path/folder/file as the path-file store names it, when it lies strictly
+    // inside the configuration tree; empty otherwise.
+    QString config_file(const QString &path, const QString &folder, const QString &file) const;
 
     enum class Entry { None, User, Preset, OwnFolder, OwnMaterial };
     // What path names in the user tree, judged by where the entry itself sits (a link
