@@ -2,6 +2,7 @@
 #include "BaseCppMain.h"
 #include "BaseModule.h"
 #include "BaseParameter.h"
+#include "FileTree.h"
 #include "Platform.h"
 #include "TestPanel.h"
 #include "global_para.h"
@@ -9,7 +10,6 @@
 #include "PressDeck/CPP/Tools/acppmain.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
@@ -370,21 +370,6 @@ void TstFramework::panel_path_stays_below_the_root()
 }
 
 namespace {
-// Every entry below dir with the content of its files (links not followed into folders).
-QMap<QString, QByteArray> tree(const QString &dir)
-{
-    QMap<QString, QByteArray> m;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        QFile f(p);
-        m.insert(QDir(dir).relativeFilePath(p),
-                 it.fileInfo().isSymLink() ? it.fileInfo().symLinkTarget().toUtf8()
-                 : f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<dir>"));
-    }
-    return m;
-}
-
 void put(const QString &file, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
@@ -455,7 +440,7 @@ void TstFramework::file_helpers_refuse_paths_out_of_their_trees()
     FileTrees t;
     a = t.expand(a);
     b = t.expand(b);
-    const auto root = tree(t.panel.root()), out = tree(t.outside.path());
+    const auto root = snapshot(t.panel.root()), out = snapshot(t.outside.path());
     QmlTool tool;
     if (op == "delete") {
         QVERIFY(!tool.delete_file(a));
@@ -465,8 +450,8 @@ void TstFramework::file_helpers_refuse_paths_out_of_their_trees()
         QCOMPARE(tool.get_all_files(a, QString(), 1), QStringList());
         QCOMPARE(tool.get_all_dirs(a), QStringList());
     }
-    QCOMPARE(tree(t.outside.path()), out);
-    auto now = tree(t.panel.root());
+    QCOMPARE(snapshot(t.outside.path()), out);
+    auto now = snapshot(t.panel.root());
     now.remove("commands.log");
     QCOMPARE(now, root);
 }
@@ -480,11 +465,11 @@ void TstFramework::file_helpers_inside_their_trees()
     QCOMPARE(tool.get_all_files(t.config + "/Sub"), QStringList{"file.ini"});
     // Panel paths are mapped through the root, on both sides of a copy.
     QVERIFY(tool.copy_file("/mnt/disk/doc.pdf", "/home/tpuser/Public/Zemtor/Config/Docs/doc.pdf"));
-    QCOMPARE(tree(t.config + "/Docs"), (QMap<QString, QByteArray>{{"doc.pdf", "pdf"}}));
+    QCOMPARE(snapshot(t.config + "/Docs"), (QMap<QString, QByteArray>{{"doc.pdf", "pdf"}}));
     QVERIFY(tool.copy_file(t.config + "/Sub/../keep.ini", t.config + "/Sub/copy.ini"));
     QVERIFY(tool.delete_file("/home/tpuser/Public/Zemtor/Config/Sub/file.ini"));
     QVERIFY(tool.delete_file(t.config + "/Docs/doc.pdf"));
-    QCOMPARE(tree(t.config + "/Sub"), (QMap<QString, QByteArray>{{"copy.ini", "config"}}));
+    QCOMPARE(snapshot(t.config + "/Sub"), (QMap<QString, QByteArray>{{"copy.ini", "config"}}));
     QVERIFY(!QFileInfo::exists(t.config + "/Docs/doc.pdf"));
 }
 

@@ -2,6 +2,7 @@
 #include "ParamMge/CPP/Interface/ParamMge.h"
 
 #include "BaseParameter.h"
+#include "FileTree.h"
 #include "QmlSignal.h"
 #include "TestPanel.h"
 
@@ -61,19 +62,6 @@ QByteArray read_file(const QString &file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Every entry below dir (relative path, content of files), for before/after comparisons.
-QMap<QString, QByteArray> snapshot(const QString &dir)
-{
-    QMap<QString, QByteArray> m;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        m.insert(QDir(dir).relativeFilePath(p), it.fileInfo().isFile() ? read_file(p) : QByteArray("<dir>"));
-    }
-    return m;
 }
 
 // The reset's own debug line tells when the first user is gone; another then vanishes.
