@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 QString g_root;
@@ -19,6 +20,20 @@ QMutex &journalMutex()
 {
     static QMutex m;
     return m;
+}
+
+// Where a link points, made absolute; readlink(2) itself, as the Qt call for it
+// moved to a symbol the panel's Qt 5.12 lacks.
+QString link_target(const QString &link)
+{
+    QByteArray buf(4096, '\0');
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), buf.data(), static_cast<size_t>(buf.size()));
+    if (n <= 0 || n >= buf.size())
+        return QString();
+    QString t = QFile::decodeName(buf.left(static_cast<int>(n)));
+    if (!t.startsWith(QLatin1Char('/')))
+        t = QFileInfo(link).absolutePath() + QLatin1Char('/') + t;
+    return QDir::cleanPath(t);
 }
 
 QString deriveRoot()
@@ -101,7 +116,9 @@ QString Platform::resolved(const QString &path)
         }
         if (fi.isSymLink()) {
             // A dangling link: what is created through it lands where it points.
-            p = QDir::cleanPath(fi.symLinkTarget());
+            p = link_target(p);
+            if (p.isEmpty())
+                return QString();
             ++links;
             continue;
         }

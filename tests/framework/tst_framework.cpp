@@ -397,6 +397,7 @@ struct FileTrees {
         QFile::link(config, usb + "/ToConfig");
         QFile::link(outside.path() + "/secret.txt", usb + "/evil.pdf");
         QFile::link(outside.path(), usb + "/Out");
+        QFile::link(outside.path() + "/new.ini", config + "/Dangling.ini");
     }
     QString expand(QString p) const
     {
@@ -426,6 +427,7 @@ void TstFramework::file_helpers_refuse_paths_out_of_their_trees_data()
     QTest::newRow("copy out of the tree") << "copy" << "%C/keep.ini" << "%O/x.ini";
     QTest::newRow("copy through a linked folder leading out") << "copy" << "%C/keep.ini" << "%C/LinkOut/x.ini";
     QTest::newRow("copy climbing out") << "copy" << "%C/keep.ini" << "%C/%B/x.ini";
+    QTest::newRow("copy onto a dangling link leading out") << "copy" << "%C/keep.ini" << "%C/Dangling.ini";
     QTest::newRow("list outside") << "list" << "%O" << "";
     QTest::newRow("list a linked folder on the stick") << "list" << "%U/Out" << "";
     QTest::newRow("list climbing out") << "list" << "%C/%B" << "";
