@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 QString g_root;
@@ -19,6 +20,20 @@ QMutex &journalMutex()
 {
     static QMutex m;
     return m;
+}
+
+// Where a link points, made absolute; readlink(2) itself, as the Qt call for it
+// moved to a symbol the panel's Qt 5.12 lacks.
+QString link_target(const QString &link)
+{
+    QByteArray buf(4096, '\0');
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), buf.data(), static_cast<size_t>(buf.size()));
+    if (n <= 0 || n >= buf.size())
+        return QString();
+    QString t = QFile::decodeName(buf.left(static_cast<int>(n)));
+    if (!t.startsWith(QLatin1Char('/')))
+        t = QFileInfo(link).absolutePath() + QLatin1Char('/') + t;
+    return QDir::cleanPath(t);
 }
 
 QString deriveRoot()
@@ -67,14 +82,67 @@ QString Platform::path(const QString &panelPath)
 {
     if (isPanel() || panelPath.isEmpty())
         return panelPath;
-    if (!panelPath.startsWith(QLatin1Char('/')))
-        return panelPath;   // relative paths are not panel paths
+    // Collapsed against "/" first: no number of ".." climbs above the root.
+    QString clean = QDir::cleanPath(QLatin1Char('/') + panelPath);
+    while (clean == QLatin1String("/..") || clean.startsWith(QLatin1String("/../")))
+        clean = clean.mid(3);
+    if (clean.isEmpty())
+        clean = QStringLiteral("/");
     const QString root = panelRoot();
     if (root.isEmpty() || root == QLatin1String("/"))
-        return QStringLiteral("/nonexistent-panel-root") + panelPath;   // never the real tree
-    if (panelPath == root || panelPath.startsWith(root + QLatin1Char('/')))
-        return panelPath;   // already resolved
-    return root + panelPath;
+        return QStringLiteral("/nonexistent-panel-root") + clean;   // never the real tree
+    // A folder given with its trailing "/" keeps it: callers append names.
+    const QString slash = panelPath.endsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
+    if (clean == root || clean.startsWith(root + QLatin1Char('/')))
+        return clean + slash;   // already resolved
+    return clean == QLatin1String("/") ? root + QLatin1Char('/') : root + clean + slash;
+}
+
+QString Platform::resolved(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString tail;   // the part that does not exist (yet)
+    for (int links = 0; links < 40;) {
+        const QFileInfo fi(p);
+        if (fi.exists()) {
+            const QString c = fi.canonicalFilePath();
+            if (c.isEmpty())
+                return QString();
+            if (tail.isEmpty())
+                return c;
+            return c == QLatin1String("/") ? c + tail : c + QLatin1Char('/') + tail;
+        }
+        if (fi.isSymLink()) {
+            // A dangling link: what is created through it lands where it points.
+            p = link_target(p);
+            if (p.isEmpty())
+                return QString();
+            ++links;
+            continue;
+        }
+        const int cut = p.lastIndexOf(QLatin1Char('/'));
+        if (cut < 0)
+            return QString();
+        const QString name = p.mid(cut + 1);
+        tail = tail.isEmpty() ? name : name + QLatin1Char('/') + tail;
+        p = cut == 0 ? QStringLiteral("/") : p.left(cut);
+    }
+    return QString();
+}
+
+bool Platform::lies_in(const QString &path, const QString &folder, bool orSame)
+{
+    auto below = [orSame](const QString &p, const QString &f) {
+        if (p.isEmpty() || f.isEmpty())
+            return false;
+        if (p == f)
+            return orSame;
+        return p.startsWith(f == QLatin1String("/") ? f : f + QLatin1Char('/'));
+    };
+    const auto written = [](const QString &p) { return p.isEmpty() ? p : QDir::cleanPath(QFileInfo(p).absoluteFilePath()); };
+    return below(written(path), written(folder)) && below(resolved(path), resolved(folder));
 }
 
 QString Platform::projectDir()

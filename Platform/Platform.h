@@ -27,8 +27,16 @@ public:
     // Tests and tools point the sandbox elsewhere; ignored on the panel.
     static void setPanelRoot(const QString &root);
 
-    // Absolute panel path -> path on this machine.
+    // Absolute panel path -> path on this machine, "." and ".." collapsed; on the
+    // desktop never a path outside the panel root (a relative path counts from "/").
     static QString path(const QString &panelPath);
+    // Where path leads: made absolute, "." and ".." collapsed, every symbolic link
+    // followed (a dangling one too); a part that does not exist yet is kept as
+    // written. Empty when the links go round in circles.
+    static QString resolved(const QString &path);
+    // True when path lies below folder (or is folder, when orSame) both as written
+    // (".." collapsed) and where it leads (links resolved): no way in or out through a link.
+    static bool lies_in(const QString &path, const QString &folder, bool orSame = false);
     // The build-time project directory, resolved.
     static QString projectDir();
 

@@ -19,6 +19,32 @@ bool boxesPossible()
 {
     return g_autoAnswer < 0 && qobject_cast<QApplication *>(QCoreApplication::instance());
 }
+
+// The screens write only below the configuration tree and read there and on the USB disk.
+QStringList write_roots()
+{
+    return {Platform::projectDir() + QStringLiteral("/Config")};
+}
+
+QStringList read_roots()
+{
+    return write_roots() << Platform::path(QStringLiteral("/mnt/disk"));
+}
+
+// The path as the file operations use it (panel path mapped, "." and ".." collapsed)
+// when it lies in one of roots; empty otherwise. With entryOnly a link as the last
+// part is judged where it sits, not where it points.
+QString confined(const QString &path, const QStringList &roots, bool orSame, bool entryOnly = false)
+{
+    const QString p = Platform::path(path);
+    const QString judged = entryOnly ? QFileInfo(p).absolutePath() : p;
+    for (const QString &root : roots) {
+        if (!p.isEmpty() && Platform::lies_in(judged, root, orSame || entryOnly))
+            return p;
+    }
+    qDebug() << "refused a path outside the panel's trees:" << path;
+    return QString();
+}
 }
 
 QmlTool::QmlTool(QObject *parent) : QObject(parent) {}
@@ -72,8 +98,9 @@ void QmlTool::show_infobox_RedBtn(const QString &title, const QString &info)
 
 QStringList QmlTool::get_all_files(const QString &path, const QString &filter, int nAndDir)
 {
-    QDir dir(path);
-    if (!dir.exists())
+    const QString p = confined(path, read_roots(), true);
+    QDir dir(p);
+    if (p.isEmpty() || !dir.exists())
         return {};
     const QStringList filters = split_text_any(filter, QStringLiteral("; "));
     QDir::Filters f = QDir::Files;
@@ -84,8 +111,9 @@ QStringList QmlTool::get_all_files(const QString &path, const QString &filter, i
 
 QStringList QmlTool::get_all_dirs(const QString &path)
 {
-    QDir dir(path);
-    if (!dir.exists())
+    const QString p = confined(path, read_roots(), true);
+    QDir dir(p);
+    if (p.isEmpty() || !dir.exists())
         return {};
     return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -102,31 +130,28 @@ QString QmlTool::get_udisk_path()
 
 bool QmlTool::copy_file(const QString &src, const QString &tar)
 {
-    if (!QFileInfo(src).isFile())
+    const QString from = confined(src, read_roots(), false);
+    const QString to = confined(tar, write_roots(), false);
+    if (from.isEmpty() || to.isEmpty() || !QFileInfo(from).isFile() || QFileInfo(to).isDir())
         return false;
-    QDir().mkpath(QFileInfo(tar).absolutePath());
+    QDir().mkpath(QFileInfo(to).absolutePath());
     // Copy beside the target, then swap, so a failed copy keeps the old file.
-    const QString tmp = tar + QStringLiteral(".part");
+    const QString tmp = to + QStringLiteral(".part");
     QFile::remove(tmp);
-    if (!QFile::copy(src, tmp))
+    if (!QFile::copy(from, tmp))
         return false;
-    QFile::remove(tar);
-    return QFile::rename(tmp, tar);
+    QFile::remove(to);
+    return QFile::rename(tmp, to);
 }
 
 bool QmlTool::delete_file(const QString &strPath)
 {
-    if (strPath.isEmpty())
-        return false;
-    const QString abs = QDir::cleanPath(QFileInfo(strPath).absoluteFilePath());
-    const QStringList allowed{QDir::cleanPath(Platform::projectDir()),
-                              QDir::cleanPath(Platform::path(QStringLiteral("/mnt/disk")))};
-    bool inside = false;
-    for (const QString &root : allowed)
-        inside = inside || abs.startsWith(root + QLatin1Char('/'));
-    if (!inside || !QFileInfo(abs).isFile()) {
+    const QString path = confined(strPath, write_roots(), false, true);
+    const QFileInfo fi(path);
+    // One plain file; a link is refused, whatever it points to.
+    if (path.isEmpty() || fi.isSymLink() || !fi.isFile()) {
         qDebug() << "delete_file refused:" << strPath;
         return false;
     }
-    return QFile::remove(abs);
+    return QFile::remove(path);
 }

@@ -2,6 +2,7 @@
 #include "BaseCppMain.h"
 #include "BaseModule.h"
 #include "BaseParameter.h"
+#include "FileTree.h"
 #include "Platform.h"
 #include "TestPanel.h"
 #include "global_para.h"
@@ -68,6 +69,11 @@ private slots:
     void desktop_never_leaves_the_panel_root();
     void file_list_filters_data();
     void file_list_filters();
+    void panel_path_stays_below_the_root_data();
+    void panel_path_stays_below_the_root();
+    void file_helpers_refuse_paths_out_of_their_trees_data();
+    void file_helpers_refuse_paths_out_of_their_trees();
+    void file_helpers_inside_their_trees();
 };
 
 void TstFramework::split_keeps_empty_fields_data()
@@ -322,14 +328,151 @@ void TstFramework::file_list_filters()
 {
     QFETCH(QString, filter);
     QFETCH(QStringList, names);
-    QTemporaryDir dir;
+    TestPanel panel;
+    const QDir dir(Platform::path(QStringLiteral("/mnt/disk")));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
     for (const char *n : {"a.PDF", "b.pdf", "c.txt"}) {
         QFile f(dir.filePath(QString::fromLatin1(n)));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub.pdf")));
+    QVERIFY(dir.mkdir(QStringLiteral("sub.pdf")));
     QmlTool tool;
     QCOMPARE(tool.get_all_files(dir.path(), filter), names);
+}
+
+void TstFramework::panel_path_stays_below_the_root_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("below");   // the result, relative to the panel root
+    QTest::newRow("plain") << "/mnt/disk/a" << "/mnt/disk/a";
+    QTest::newRow("dot-dot inside") << "/mnt/disk/../disk/a" << "/mnt/disk/a";
+    QTest::newRow("dot-dot above the root") << "/home/tpuser/../../../../../../../../../../../../../../etc/passwd"
+                                           << "/etc/passwd";
+    QTest::newRow("only dot-dots") << "/../.." << "/";
+    QTest::newRow("relative") << "../x" << "/x";
+    QTest::newRow("folder keeps its slash") << "/mnt/disk/" << "/mnt/disk/";
+    QTest::newRow("resolved, climbing out") << "%R/home/../../../x" << "";   // checked above: below the root
+}
+
+void TstFramework::panel_path_stays_below_the_root()
+{
+    if (Platform::isPanel())
+        QSKIP("panel build");
+    QFETCH(QString, path);
+    QFETCH(QString, below);
+    TestPanel panel;
+    path.replace("%R", panel.root());
+    const QString p = Platform::path(path);
+    QVERIFY2(p.startsWith(panel.root() + QLatin1Char('/')), qPrintable(p));
+    QVERIFY(!p.contains(QStringLiteral("/../")) && !p.endsWith(QStringLiteral("/..")));
+    if (!path.startsWith(panel.root()))
+        QCOMPARE(p, panel.root() + below);
+}
+
+namespace {
+void put(const QString &file, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+// The panel's trees for the file helpers: %C the configuration tree, %U the USB
+// disk, %O a folder outside the panel root; links on both sides lead across.
+struct FileTrees {
+    TestPanel panel;
+    QTemporaryDir outside;
+    QString config = Platform::projectDir() + QStringLiteral("/Config");
+    QString usb = Platform::path(QStringLiteral("/mnt/disk"));
+    FileTrees()
+    {
+        put(config + "/keep.ini", "config");
+        put(config + "/Sub/file.ini", "sub");
+        put(outside.path() + "/secret.txt", "secret");
+        put(usb + "/doc.pdf", "pdf");
+        put(panel.root() + "/home/tpuser/other.txt", "other");
+        QFile::link(outside.path(), config + "/LinkOut");
+        QFile::link(config + "/keep.ini", config + "/LinkIn.ini");
+        QFile::link(config, usb + "/ToConfig");
+        QFile::link(outside.path() + "/secret.txt", usb + "/evil.pdf");
+        QFile::link(outside.path(), usb + "/Out");
+        QFile::link(outside.path() + "/new.ini", config + "/Dangling.ini");
+    }
+    QString expand(QString p) const
+    {
+        const QString up = QDir(config).relativeFilePath(outside.path());
+        return p.replace("%B", up).replace("%C", config).replace("%U", usb).replace("%O", outside.path());
+    }
+};
+} // namespace
+
+void TstFramework::file_helpers_refuse_paths_out_of_their_trees_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("delete through a linked folder leading out") << "delete" << "%C/LinkOut/secret.txt" << "";
+    QTest::newRow("delete through a link on the stick") << "delete" << "%U/ToConfig/keep.ini" << "";
+    QTest::newRow("delete a link in the tree") << "delete" << "%C/LinkIn.ini" << "";
+    QTest::newRow("delete on the stick") << "delete" << "%U/doc.pdf" << "";
+    QTest::newRow("delete climbing out") << "delete" << "%C/%B/secret.txt" << "";
+    QTest::newRow("delete absolute, outside") << "delete" << "%O/secret.txt" << "";
+    QTest::newRow("delete below the root, outside the tree") << "delete" << "/home/tpuser/other.txt" << "";
+    QTest::newRow("delete relative") << "delete" << "../x" << "";
+    QTest::newRow("copy from outside") << "copy" << "%O/secret.txt" << "%C/x.txt";
+    QTest::newRow("copy a link on the stick") << "copy" << "%U/evil.pdf" << "%C/x.txt";
+    QTest::newRow("copy through a linked folder") << "copy" << "%U/Out/secret.txt" << "%C/x.txt";
+    QTest::newRow("copy onto the stick") << "copy" << "%C/keep.ini" << "%U/x.ini";
+    QTest::newRow("copy out of the tree") << "copy" << "%C/keep.ini" << "%O/x.ini";
+    QTest::newRow("copy through a linked folder leading out") << "copy" << "%C/keep.ini" << "%C/LinkOut/x.ini";
+    QTest::newRow("copy climbing out") << "copy" << "%C/keep.ini" << "%C/%B/x.ini";
+    QTest::newRow("copy onto a dangling link leading out") << "copy" << "%C/keep.ini" << "%C/Dangling.ini";
+    QTest::newRow("list outside") << "list" << "%O" << "";
+    QTest::newRow("list a linked folder on the stick") << "list" << "%U/Out" << "";
+    QTest::newRow("list climbing out") << "list" << "%C/%B" << "";
+    QTest::newRow("list below the root, outside the trees") << "list" << "/home/tpuser" << "";
+}
+
+void TstFramework::file_helpers_refuse_paths_out_of_their_trees()
+{
+    QFETCH(QString, op);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    FileTrees t;
+    a = t.expand(a);
+    b = t.expand(b);
+    const auto root = snapshot(t.panel.root()), out = snapshot(t.outside.path());
+    QmlTool tool;
+    if (op == "delete") {
+        QVERIFY(!tool.delete_file(a));
+    } else if (op == "copy") {
+        QVERIFY(!tool.copy_file(a, b));
+    } else {
+        QCOMPARE(tool.get_all_files(a, QString(), 1), QStringList());
+        QCOMPARE(tool.get_all_dirs(a), QStringList());
+    }
+    QCOMPARE(snapshot(t.outside.path()), out);
+    auto now = snapshot(t.panel.root());
+    now.remove("commands.log");
+    QCOMPARE(now, root);
+}
+
+void TstFramework::file_helpers_inside_their_trees()
+{
+    FileTrees t;
+    QmlTool tool;
+    QCOMPARE(tool.get_all_files(tool.get_udisk_path()), (QStringList{"doc.pdf", "evil.pdf"}));
+    QCOMPARE(tool.get_all_dirs(tool.get_udisk_path()), (QStringList{"Out", "ToConfig"}));
+    QCOMPARE(tool.get_all_files(t.config + "/Sub"), QStringList{"file.ini"});
+    // Panel paths are mapped through the root, on both sides of a copy.
+    QVERIFY(tool.copy_file("/mnt/disk/doc.pdf", "/home/tpuser/Public/Zemtor/Config/Docs/doc.pdf"));
+    QCOMPARE(snapshot(t.config + "/Docs"), (QMap<QString, QByteArray>{{"doc.pdf", "pdf"}}));
+    QVERIFY(tool.copy_file(t.config + "/Sub/../keep.ini", t.config + "/Sub/copy.ini"));
+    QVERIFY(tool.delete_file("/home/tpuser/Public/Zemtor/Config/Sub/file.ini"));
+    QVERIFY(tool.delete_file(t.config + "/Docs/doc.pdf"));
+    QCOMPARE(snapshot(t.config + "/Sub"), (QMap<QString, QByteArray>{{"copy.ini", "config"}}));
+    QVERIFY(!QFileInfo::exists(t.config + "/Docs/doc.pdf"));
 }
 
 // Child process for the power-cut test: hands a value to the store every 10 ms until killed.

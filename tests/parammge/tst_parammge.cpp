@@ -2,6 +2,7 @@
 #include "ParamMge/CPP/Interface/ParamMge.h"
 
 #include "BaseParameter.h"
+#include "FileTree.h"
 #include "QmlSignal.h"
 #include "TestFiles.h"
 #include "TestPanel.h"
@@ -18,6 +19,9 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 class Recorder : public BaseModule
@@ -47,19 +51,6 @@ QStringList ini_keys(const QString &file)
     return keys;
 }
 
-
-// Every entry below dir (relative path, content of files), for before/after comparisons.
-QMap<QString, QByteArray> snapshot(const QString &dir)
-{
-    QMap<QString, QByteArray> m;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        m.insert(QDir(dir).relativeFilePath(p), it.fileInfo().isFile() ? read_file(p) : QByteArray("<dir>"));
-    }
-    return m;
-}
 
 // The reset's own debug line tells when the first user is gone; another then vanishes.
 QString g_vanishOnFirstDelete;
@@ -116,6 +107,13 @@ private slots:
     void delete_inside_tree();
     void names_leaving_their_folder_are_refused_data();
     void names_leaving_their_folder_are_refused();
+    void hostile_commands_change_nothing_data();
+    void hostile_commands_change_nothing();
+    void folder_arguments_stay_in_config_tree_data();
+    void folder_arguments_stay_in_config_tree();
+    void new_own_material_appears_whole();
+    void screens_key_access_stays_in_config_tree_data();
+    void screens_key_access_stays_in_config_tree();
 
     void installed_tree_equals_new_guest();
     void reinstall_keeps_operator_files();
@@ -733,6 +731,14 @@ void TstParamMge::names_leaving_their_folder_are_refused_data()
     QTest::newRow("dot-dot up") << "../x";
     QTest::newRow("backslash") << "a\\b";
     QTest::newRow("dot") << ".";
+    // Anything the name keyboard cannot type.
+    QTest::newRow("hash hash") << "u##v";
+    QTest::newRow("space") << "a b";
+    QTest::newRow("hyphen") << "a-b";
+    QTest::newRow("dot inside") << "a.b";
+    QTest::newRow("line feed") << "a\n";
+    QTest::newRow("accented letter") << "\u00e9t\u00e9";
+    QTest::newRow("other script") << "\u6750\u6599";
 }
 
 void TstParamMge::names_leaving_their_folder_are_refused()
@@ -756,6 +762,168 @@ void TstParamMge::names_leaving_their_folder_are_refused()
 
     QCOMPARE(snapshot(m_panel->root()), before);
     QCOMPARE(m->get_all_username_dirs(), QStringList{"Guest"});
+}
+
+// %U the users' folder, %S a link on the USB disk to it; "u" has the own material M; "u##v" is a folder left by an older program.
+void TstParamMge::hostile_commands_change_nothing_data()
+{
+    QTest::addColumn<QString>("cmd");
+    QTest::newRow("user name holding ##") << "Qml##delete_file##%U/u##v";
+    QTest::newRow("own-material folder") << "Qml##delete_file##%U/u/SelfMaterial";
+    QTest::newRow("user record") << "Qml##delete_file##%U/u/info.ini";
+    QTest::newRow("all users") << "Qml##delete_file##%U";
+    QTest::newRow("material path holding ##") << "Qml##delete_selfmaterial##%U/u/SelfMaterial/M.ini##x##9";
+    QTest::newRow("preset as own material") << "Qml##delete_selfmaterial##%U/u/0.ini##0";
+    QTest::newRow("user as own material") << "Qml##delete_selfmaterial##%U/u##8";
+    QTest::newRow("material name holding ##") << "Qml##add_new_selfmaterial##%U/u/SelfMaterial##a##b";
+    QTest::newRow("material into the user folder") << "Qml##add_new_selfmaterial##%U/u##N";
+    QTest::newRow("material into the users' folder") << "Qml##add_new_selfmaterial##%U##N";
+    QTest::newRow("user through a link on the USB disk") << "Qml##delete_file##%S/u";
+    QTest::newRow("material through a link on the USB disk") << "Qml##delete_selfmaterial##%S/u/SelfMaterial/M.ini##9";
+}
+
+void TstParamMge::hostile_commands_change_nothing()
+{
+    QFETCH(QString, cmd);
+    auto m = module();
+    m->add_new_user("Guest", "907815");
+    m->add_new_user("u", "1");
+    QCOMPARE(m->add_new_selfmaterial(self("u"), "M"), 0);
+    QVERIFY(QDir().mkdir(users() + "u##v"));
+    const QString usb = Platform::path("/mnt/disk");
+    QVERIFY(QDir().mkpath(usb));
+    QVERIFY(QFile::link(users(), usb + "/ToUsers"));
+    cmd.replace("%U", users().chopped(1)).replace("%S", usb + "/ToUsers");
+    const auto before = snapshot(m_panel->configDir());
+    QSignalSpy s1(m.get(), &ParamMge::qml_deletefile_Done), s2(m.get(), &ParamMge::qml_show_UserInformation),
+        s3(m.get(), &ParamMge::qml_show_TemperatureSet);
+    BaseModule::bus_send("param_mge", cmd);
+    QCOMPARE(snapshot(m_panel->configDir()), before);
+    QCOMPARE(s1.count() + s2.count() + s3.count(), 0);
+}
+
+// %U the users' folder, %O a folder outside the panel root, %B the way from %U up to %O.
+void TstParamMge::folder_arguments_stay_in_config_tree_data()
+{
+    QTest::addColumn<QString>("dir");
+    QTest::newRow("climbing out") << "%U/%B";
+    QTest::newRow("climbing out, panel path") << "/home/tpuser/Public/Zemtor/Config/TechLibrary/MainMaterial/%B";
+    QTest::newRow("absolute, outside") << "%O";
+    QTest::newRow("below the panel root, outside the tree") << "/home/tpuser";
+    QTest::newRow("relative") << "../x";
+    QTest::newRow("linked folder leading out") << "%U/Guest/SelfMaterial/Out";
+    QTest::newRow("linked user leading out") << "%U/Evil/SelfMaterial";
+}
+
+void TstParamMge::folder_arguments_stay_in_config_tree()
+{
+    QFETCH(QString, dir);
+    QTemporaryDir outside;
+    write_file(outside.path() + "/secret.ini", "[General]\nm_sKey=1\n");
+    QVERIFY(QDir().mkpath(outside.path() + "/SelfMaterial"));
+    auto m = module();
+    m->add_new_user("Guest", "907815");
+    QVERIFY(QFile::link(outside.path(), self("Guest") + "/Out"));
+    QVERIFY(QFile::link(outside.path(), users() + "Evil"));
+    const QString up = QDir(users()).relativeFilePath(outside.path());
+    dir.replace("%U", users().chopped(1)).replace("%O", outside.path()).replace("%B", up);
+
+    const auto out = snapshot(outside.path());
+    auto panel = snapshot(m_panel->root());
+    QCOMPARE(m->check_dir_exist(dir + "/New", 1), 0);
+    QCOMPARE(m->check_dir_exist(dir), 0);
+    QCOMPARE(m->check_file_exist(dir + "/secret.ini"), 0);
+    QCOMPARE(m->get_all_filesname(dir), QStringList());
+    QCOMPARE(m->add_new_selfmaterial(dir, "N"), -1);
+    QSignalSpy wizard(m.get(), &ParamMge::qml_show_TemperatureSet);
+    BaseModule::bus_send("param_mge", "Qml##add_new_selfmaterial##" + dir + "##N");
+    QCOMPARE(wizard.count(), 0);
+    QVERIFY(!m->modify_selfmaterial(dir + "/secret.ini", self("Guest") + "/S.ini"));
+    QVERIFY(!m->modify_selfmaterial(dir + "/secret.ini", dir + "/S.ini"));
+    QCOMPARE(snapshot(outside.path()), out);
+    auto now = snapshot(m_panel->root());
+    now.remove("commands.log");
+    panel.remove("commands.log");
+    QCOMPARE(now, panel);
+}
+
+void TstParamMge::new_own_material_appears_whole()
+{
+    auto m = module();
+    m->add_new_user("Guest", "907815");
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QVERIFY(inotify_add_watch(fd, QFile::encodeName(self("Guest")).constData(), IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE) >= 0);
+
+    QSignalSpy wizard(m.get(), &ParamMge::qml_show_TemperatureSet);
+    BaseModule::bus_send("param_mge", "Qml##add_new_selfmaterial##" + self("Guest") + "##X");
+    QCOMPARE(wizard.count(), 1);
+
+    // Under its own name the file only ever arrives by a rename, keys and all:
+    // a power cut at any moment leaves no material, or a whole one.
+    QStringList seen;
+    alignas(inotify_event) char buf[8192];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0) {
+        for (char *p = buf; p < buf + n;) {
+            const auto *e = reinterpret_cast<const inotify_event *>(p);
+            if (e->len && QString::fromUtf8(e->name) == QLatin1String("X.ini"))
+                seen << (e->mask & IN_MOVED_TO ? "renamed in" : e->mask & IN_CREATE ? "created" : "written");
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(fd);
+    QCOMPARE(seen, QStringList{"renamed in"});
+    QCOMPARE(ini_keys(self("Guest") + "/X.ini"), kMaterialKeys);
+}
+
+// path, folder, file of the screens' key access; %C the configuration directory, %O outside.
+void TstParamMge::screens_key_access_stays_in_config_tree_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("folder climbing out") << "%C" << "%B" << "x.ini";
+    QTest::newRow("file climbing out") << "%C" << "" << "%B/x.ini";
+    QTest::newRow("outside") << "%O" << "" << "x.ini";
+    QTest::newRow("through a linked folder") << "%CTechLibrary/MainMaterial/Guest" << "SelfMaterial/Out" << "x.ini";
+}
+
+void TstParamMge::screens_key_access_stays_in_config_tree()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QTemporaryDir outside;
+    write_file(outside.path() + "/x.ini", "[General]\nm_sKey=outside\n");
+    auto m = module();
+    m->add_new_user("Guest", "907815");
+    QVERIFY(QFile::link(outside.path(), self("Guest") + "/Out"));
+    const QString up = QDir(m_panel->configDir()).relativeFilePath(outside.path());
+    for (QString *s : {&path, &folder, &file})
+        s->replace("%C", m_panel->configDir()).replace("%O", outside.path()).replace("%B", up);
+
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("param_mge", m.get());
+    engine.rootContext()->setContextProperty("p", path);
+    engine.rootContext()->setContextProperty("d", folder);
+    engine.rootContext()->setContextProperty("f", file);
+    QQmlExpression get(engine.rootContext(), nullptr, "param_mge.try_get_path_fp_para(p, d, f, 'm_sKey', 'none')");
+    QQmlExpression set(engine.rootContext(), nullptr, "param_mge.set_path_fp_para(p, d, f, 'm_sKey', 'changed')");
+    const auto out = snapshot(outside.path());
+    QCOMPARE(get.evaluate().toString(), QStringLiteral("none"));
+    set.evaluate();
+    QVERIFY(!set.hasError());
+    QCOMPARE(snapshot(outside.path()), out);
+
+    // The material files of the tree as the screens address them.
+    QQmlExpression own(engine.rootContext(), nullptr,
+                       "param_mge.set_path_fp_para(param_mge.get_config_path() + 'TechLibrary/MainMaterial/Guest', "
+                       "'SelfMaterial', 'M.ini', 'm_nDestTemperature', '150'); "
+                       "param_mge.try_get_path_fp_para(param_mge.get_config_path() + 'TechLibrary/MainMaterial/Guest', "
+                       "'SelfMaterial', 'M.ini', 'm_nDestTemperature', '0')");
+    QCOMPARE(own.evaluate().toString(), QStringLiteral("150"));
+    QCOMPARE(key(self("Guest") + "/M.ini", "m_nDestTemperature"), QStringLiteral("150"));
 }
 
 void TstParamMge::installed_tree_equals_new_guest()

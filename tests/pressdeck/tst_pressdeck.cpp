@@ -112,12 +112,16 @@ private slots:
     void machine_time_refuses_other_text();
     void language_update_replaces_installed_files_only();
     void language_update_failure_keeps_installed_file();
+    void language_update_refuses_links_data();
+    void language_update_refuses_links();
     void language_update_without_usb_folder_data();
     void language_update_without_usb_folder();
     void update_file_check_data();
     void update_file_check();
     void open_pdf_passes_path_as_one_argument_data();
     void open_pdf_passes_path_as_one_argument();
+    void open_pdf_stays_on_the_disk_data();
+    void open_pdf_stays_on_the_disk();
     void folder_choice_data();
     void folder_choice();
     void commands_without_effect_data();
@@ -179,6 +183,9 @@ void TstPressDeck::start_values_and_saved_brightness_data()
     QTest::newRow("none stored") << QString() << "100" << 100;
     QTest::newRow("40") << "40" << "40" << 160;
     QTest::newRow("200") << "200" << "200" << 0;
+    QTest::newRow("no number stored") << "abc" << "100" << 100;
+    QTest::newRow("too high stored") << "99999999999" << "200" << 0;
+    QTest::newRow("negative stored") << "-2147483648" << "0" << 200;
 }
 
 void TstPressDeck::start_values_and_saved_brightness()
@@ -307,7 +314,16 @@ void TstPressDeck::brightness_data()
     QTest::newRow("40") << "40" << "40" << 160;
     QTest::newRow("200") << "200" << "200" << 0;
     QTest::newRow("0") << "0" << "0" << 200;
-    QTest::newRow("no number") << "abc" << "0" << 200;
+    // Out of range: limited before the driver value is computed.
+    QTest::newRow("just above") << "201" << "200" << 0;
+    QTest::newRow("huge") << "99999999999999999999" << "200" << 0;
+    QTest::newRow("largest int") << "2147483647" << "200" << 0;
+    QTest::newRow("negative") << "-1" << "0" << 200;
+    QTest::newRow("most negative int") << "-2147483648" << "0" << 200;
+    // No number: the brightness stays as it was (100 from the start), nothing runs.
+    QTest::newRow("no number") << "abc" << "100" << -1;
+    QTest::newRow("number then text") << "40abc" << "100" << -1;
+    QTest::newRow("not a number") << "nan" << "100" << -1;
 }
 
 void TstPressDeck::brightness()
@@ -318,28 +334,36 @@ void TstPressDeck::brightness()
     startQuiet();
     send(QStringLiteral("Qml##SetBright##") + value);
     QCOMPARE(m_panel->para(QStringLiteral("m_nBright")), stored);
-    QCOMPARE(m_panel->commands(), backlight(param));
+    QCOMPARE(m_panel->commands(), param < 0 ? QStringList() : backlight(param));
 }
 
 void TstPressDeck::volume_data()
 {
     QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("level");
-    QTest::newRow("35") << "35" << 10;
-    QTest::newRow("30") << "30" << 10;
-    QTest::newRow("25") << "25" << 15;
-    QTest::newRow("0") << "0" << 40;
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("level");   // -1: no command
+    QTest::newRow("35") << "35" << "35" << 10;
+    QTest::newRow("30") << "30" << "30" << 10;
+    QTest::newRow("25") << "25" << "25" << 15;
+    QTest::newRow("0") << "0" << "0" << 40;
+    QTest::newRow("just above") << "41" << "40" << 10;
+    QTest::newRow("huge") << "99999999999999999999" << "40" << 10;
+    QTest::newRow("negative") << "-5" << "0" << 40;
+    QTest::newRow("most negative int") << "-2147483648" << "0" << 40;
+    QTest::newRow("no number") << "loud" << "unset" << -1;
 }
 
 void TstPressDeck::volume()
 {
     QFETCH(QString, value);
+    QFETCH(QString, stored);
     QFETCH(int, level);
     startQuiet();
     send(QStringLiteral("Qml##SetVolume##") + value);
-    QCOMPARE(m_panel->para(QStringLiteral("m_nVolume")), value);
+    QCOMPARE(m_panel->para(QStringLiteral("m_nVolume"), QStringLiteral("unset")), stored);
     QCOMPARE(m_panel->commands(),
-             QStringList{QStringLiteral("amixer -D hw:audiocodec cset name='digital volume' %1").arg(level)});
+             level < 0 ? QStringList()
+                       : QStringList{QStringLiteral("amixer -D hw:audiocodec cset name='digital volume' %1").arg(level)});
 }
 
 void TstPressDeck::key_click_data()
@@ -490,6 +514,39 @@ void TstPressDeck::language_update_failure_keeps_installed_file()
     QCOMPARE(m_panel->para(QStringLiteral("m_strMessageInfo")), QStringLiteral("语言包更新失败,请联系售后!"));
 }
 
+void TstPressDeck::language_update_refuses_links_data()
+{
+    QTest::addColumn<bool>("folderLink");
+    QTest::newRow("file on the stick links to a panel file") << false;
+    QTest::newRow("language folder on the stick links into the panel") << true;
+}
+
+void TstPressDeck::language_update_refuses_links()
+{
+    QFETCH(bool, folderLink);
+    const QString usb = panel(QStringLiteral("/mnt/disk/Language"));
+    const QString installed = panel(QStringLiteral("/home/tpuser/Public/Zemtor/Language"));
+    const QString secret = panel(QStringLiteral("/home/tpuser/secret/Translate_EN.qm"));
+    writeFile(secret, "panel file");
+    writeFile(installed + "/Translate_EN.qm", "old EN");
+    QVERIFY(QDir().mkpath(panel(QStringLiteral("/mnt/disk"))));
+    if (folderLink) {
+        QVERIFY(QFile::link(QFileInfo(secret).absolutePath(), usb));
+    } else {
+        QVERIFY(QDir().mkpath(usb));
+        QVERIFY(QFile::link(secret, usb + "/Translate_EN.qm"));
+    }
+    startQuiet();
+    QSignalSpy box(QmlSignal::get_instance(), &QmlSignal::qml_test);
+
+    send(QStringLiteral("Qml##update_lang"));
+
+    QCOMPARE(readAll(installed + "/Translate_EN.qm"), QByteArray("old EN"));
+    QCOMPARE(box.count(), 1);
+    QCOMPARE(m_panel->para(QStringLiteral("m_strMessageInfo")),
+             QStringLiteral("语言包更新失败,请联系售后!\nTranslate_EN.qm"));
+}
+
 void TstPressDeck::language_update_without_usb_folder_data()
 {
     QTest::addColumn<bool>("plainFile");
@@ -557,6 +614,25 @@ void TstPressDeck::open_pdf_passes_path_as_one_argument()
     send(QStringLiteral("Qml##openPDF##") + file);
     const QString arg = file.contains(QLatin1Char(' ')) ? QLatin1Char('"') + file + QLatin1Char('"') : file;
     QCOMPARE(m_panel->commands(), QStringList{QStringLiteral("evince ") + arg});
+}
+
+void TstPressDeck::open_pdf_stays_on_the_disk_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("climbing off the disk") << "/mnt/disk/../../home/tpuser/qmo_test.txt";
+    QTest::newRow("relative") << "../../x.pdf";
+    QTest::newRow("below the panel root, off the disk") << "/home/tpuser/x.pdf";
+    QTest::newRow("through a link on the disk") << "/mnt/disk/Out/x.pdf";
+}
+
+void TstPressDeck::open_pdf_stays_on_the_disk()
+{
+    QFETCH(QString, path);
+    QVERIFY(QDir().mkpath(panel(QStringLiteral("/mnt/disk"))));
+    QVERIFY(QFile::link(panel(QStringLiteral("/home/tpuser")), panel(QStringLiteral("/mnt/disk/Out"))));
+    startQuiet();
+    send(QStringLiteral("Qml##openPDF##") + path);
+    QCOMPARE(m_panel->commands(), QStringList());
 }
 
 void TstPressDeck::folder_choice_data()

@@ -19,6 +19,10 @@ public:
     Q_INVOKABLE void show_warning_mesgbox(const QString &title, const QString &info);
     Q_INVOKABLE void show_infobox_RedBtn(const QString &title, const QString &info);
 
+    // Paths are panel paths, "." and ".." collapsed and links resolved: the file
+    // helpers read below the configuration tree and on the USB disk, and write and
+    // delete only below the configuration tree.
+
     // File names in path (sorted); filter is a list of wildcards separated by
     // ';' or ' ' ("*.pdf;*.PDF"); nAndDir != 0 lists folders too.
     Q_INVOKABLE QStringList get_all_files(const QString &path, const QString &filter = QString(), int nAndDir = 0);
@@ -26,7 +30,7 @@ public:
     Q_INVOKABLE QString get_base_path();
     Q_INVOKABLE QString get_udisk_path();
     Q_INVOKABLE bool copy_file(const QString &src, const QString &tar);
-    // Removes one file inside the project directory or on the USB disk.
+    // Removes one plain file (never a link) inside the configuration tree.
     Q_INVOKABLE bool delete_file(const QString &strPath);
 
     // Tests answer boxes without a modal loop: -1 shows real boxes.

@@ -1,10 +1,12 @@
 #include "ParamMge.h"
 
+#include "BaseParameter.h"
 #include "Platform.h"
 #include "PrintLog.h"
 #include "QmlSignal.h"
 #include "global_para.h"
 #include "ini_file.h"
+#include "split_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -104,10 +106,17 @@ ParamMge::KeyValues ParamMge::new_material_values()
     return material_values(100, 60);
 }
 
-bool ParamMge::is_safe_name(const QString &name)
+bool ParamMge::is_valid_name(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && !name.contains(QLatin1Char('/'))
-        && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String(".."));
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        const bool ok = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
 bool ParamMge::write_ini_keys(const QString &file, const KeyValues &values)
@@ -235,12 +244,13 @@ QVariant ParamMge::get_config_path()
 
 int ParamMge::check_file_exist(const QString &filepath)
 {
-    return QFileInfo::exists(Platform::path(filepath)) ? 1 : 0;
+    const QString file = config_path(filepath);
+    return !file.isEmpty() && QFileInfo::exists(file) ? 1 : 0;
 }
 
 int ParamMge::check_dir_exist(const QString &dirpath, int nmkdir)
 {
-    const QString dir = Platform::path(dirpath);
+    const QString dir = config_path(dirpath);
     if (nmkdir == 1 && !QFileInfo(dir).isDir()) {
         const bool ok = !dir.isEmpty() && QDir().mkdir(dir);
         qDebug() << "mkdir:" << ok;
@@ -250,7 +260,7 @@ int ParamMge::check_dir_exist(const QString &dirpath, int nmkdir)
 
 QStringList ParamMge::get_all_filesname(const QString &path, const QString &filter)
 {
-    const QString dir = Platform::path(path);
+    const QString dir = config_path(path);
     QStringList names;
     if (dir.isEmpty())
         return names;
@@ -275,7 +285,7 @@ QStringList ParamMge::get_all_username_dirs()
 
 void ParamMge::add_new_user(const QString &strUserName, const QString &strPassword)
 {
-    if (!is_safe_name(strUserName)) {
+    if (!is_valid_name(strUserName)) {
         qDebug() << "refused user name" << strUserName;
         return;
     }
@@ -291,7 +301,7 @@ void ParamMge::add_new_user(const QString &strUserName, const QString &strPasswo
 bool ParamMge::modify_user(const QString &strUserName, const QString &strNewUserName)
 {
     qDebug().noquote() << QStringLiteral("原命名：") + strUserName + QStringLiteral("新命名：") + strNewUserName;
-    if (!is_safe_name(strUserName) || !is_safe_name(strNewUserName)) {
+    if (!is_valid_name(strUserName) || !is_valid_name(strNewUserName)) {
         qDebug() << "refused user name";
         return false;
     }
@@ -311,33 +321,24 @@ int ParamMge::add_new_selfmaterial(const QString &materialpath, const QString &f
     const QString file = dir + QStringLiteral("/%1.ini").arg(filename);
     qDebug().noquote() << QStringLiteral("path=") + file + QStringLiteral("materialpath=") + materialpath
                               + QStringLiteral("filename=") + filename;
-    if (!is_safe_name(filename)) {
-        qDebug() << "refused material name" << filename;
+    if (!is_valid_name(filename) || tree_entry(materialpath) != Entry::OwnFolder) {
+        qDebug() << "refused own material" << materialpath << filename;
         return -1;
     }
-    // Made before the permission command so that it covers the new file too.
-    if (!QFileInfo::exists(file) && QFileInfo(dir).isDir()) {
-        QFile f(file);
-        if (f.open(QIODevice::WriteOnly))
-            f.close();
-    }
-    Platform::system(QLatin1String(kChmodMaterial));
+    // The file appears with its keys in one rename: a power cut leaves no empty material.
     write_ini_keys(file, new_material_values());
+    Platform::system(QLatin1String(kChmodMaterial));
     return 0;
 }
 
 bool ParamMge::modify_selfmaterial(const QString &sFileNamePath, const QString &sNewFileNamePath)
 {
     qDebug().noquote() << QStringLiteral("原路径名：") + sFileNamePath + QStringLiteral("新路径名：") + sNewFileNamePath;
-    const QString oldPath = strip_trailing(Platform::path(sFileNamePath));
+    const QString oldPath = Platform::path(sFileNamePath);
     const QString newPath = Platform::path(sNewFileNamePath);
-    const int cut = oldPath.lastIndexOf(QLatin1Char('/'));
-    const QString folder = oldPath.left(cut + 1);
-    const QString newFile = newPath.mid(folder.length());
-    const QString newName = newFile.endsWith(QLatin1String(".ini")) ? newFile.left(newFile.length() - 4) : newFile;
-    // The new name must stay in the old one's folder, inside the configuration tree.
-    if (cut < 0 || !newPath.startsWith(folder) || !is_safe_name(newFile) || !is_safe_name(newName)
-        || (QFileInfo::exists(oldPath) && !inside_config_tree(oldPath))) {
+    // The new name must stay in the old one's folder.
+    if (tree_entry(oldPath) != Entry::OwnMaterial || tree_entry(newPath) != Entry::OwnMaterial
+        || QFileInfo(oldPath).absolutePath() != QFileInfo(newPath).absolutePath()) {
         qDebug() << "refused material rename";
         return false;
     }
@@ -346,6 +347,66 @@ bool ParamMge::modify_selfmaterial(const QString &sFileNamePath, const QString &
         ok = QFile::rename(oldPath, newPath);
     Platform::system(QLatin1String(kChmodMaterial));
     return ok;
+}
+
+QString ParamMge::config_path(const QString &path) const
+{
+    const QString p = Platform::path(path);
+    if (p.isEmpty())
+        return QString();
+    for (const QString &root : {m_strParaPath, m_strTechPath}) {
+        if (Platform::lies_in(p, root, true))
+            return p;
+    }
+    qDebug() << "refused a path outside the configuration tree:" << path;
+    return QString();
+}
+
+ParamMge::Entry ParamMge::tree_entry(const QString &path) const
+{
+    const QString p = strip_trailing(Platform::path(path));
+    const int cut = p.lastIndexOf(QLatin1Char('/'));
+    if (cut < 0)
+        return Entry::None;
+    const QString folder = cut == 0 ? QStringLiteral("/") : p.left(cut);
+    const QString usersDir = m_strTechPath + QStringLiteral("MainMaterial");
+    if (!Platform::lies_in(folder, usersDir, true))
+        return Entry::None;
+    const QString parent = Platform::resolved(folder);
+    const QString users = Platform::resolved(usersDir);
+    QStringList parts;
+    if (parent != users)
+        parts = split_text(parent.mid(users.length() + 1), QLatin1Char('/'));
+    parts << p.mid(cut + 1);
+
+    if (!is_valid_name(parts[0]))
+        return Entry::None;
+    if (parts.size() == 1)
+        return Entry::User;
+    static const QRegularExpression preset(QStringLiteral("\\A[0-7]\\.ini\\z"));
+    if (parts.size() == 2 && preset.match(parts[1]).hasMatch())
+        return Entry::Preset;
+    if (parts[1] != QLatin1String("SelfMaterial"))
+        return Entry::None;
+    if (parts.size() == 2)
+        return Entry::OwnFolder;
+    const QString file = parts[2];
+    if (parts.size() == 3 && file.endsWith(QLatin1String(".ini")) && is_valid_name(file.left(file.length() - 4)))
+        return Entry::OwnMaterial;
+    return Entry::None;
+}
+
+bool ParamMge::names_user_or_material(const QString &path, bool ownMaterialOnly) const
+{
+    const Entry e = tree_entry(path);
+    const QFileInfo fi(Platform::path(path));
+    if (e == Entry::OwnMaterial)
+        return fi.isFile();
+    if (ownMaterialOnly)
+        return false;
+    if (e == Entry::Preset)
+        return fi.isFile();
+    return e == Entry::User && fi.isDir();
 }
 
 bool ParamMge::inside_config_tree(const QString &path) const
@@ -376,6 +437,15 @@ bool ParamMge::inside_config_tree(const QString &path) const
 
 bool ParamMge::delete_file(const QString &strPath)
 {
+    if (!names_user_or_material(strPath)) {
+        qDebug() << "refused to delete what is no user or material:" << strPath;
+        return false;
+    }
+    return remove_entry(strPath);
+}
+
+bool ParamMge::remove_entry(const QString &strPath)
+{
     // Without a trailing "/" a link is seen as the link, not as the folder it leads to.
     const QString path = strip_trailing(Platform::path(strPath));
     if (path.isEmpty())
@@ -399,6 +469,34 @@ bool ParamMge::delete_file(const QString &strPath)
         qDebug().noquote() << QStringLiteral("删除文件夹") + strPath;
     }
     return true;
+}
+
+QString ParamMge::config_file(const QString &path, const QString &folder, const QString &file) const
+{
+    if (file.isEmpty())
+        return QString();
+    const QString f = Platform::path(path + QLatin1Char('/') + folder + QLatin1Char('/') + file);
+    for (const QString &root : {m_strParaPath, m_strTechPath}) {
+        if (Platform::lies_in(f, root))
+            return f;
+    }
+    qDebug() << "refused a file outside the configuration tree:" << path << folder << file;
+    return QString();
+}
+
+void ParamMge::set_path_fp_para(const QString &path, const QString &folder, const QString &file, const QString &key,
+                                const QString &value)
+{
+    const QString f = config_file(path, folder, file);
+    if (!f.isEmpty())
+        BaseParameter::write_key(f, key, value);
+}
+
+QString ParamMge::try_get_path_fp_para(const QString &path, const QString &folder, const QString &file,
+                                       const QString &key, const QString &defaultValue)
+{
+    const QString f = config_file(path, folder, file);
+    return f.isEmpty() ? defaultValue : BaseParameter::read_key(f, key, defaultValue);
 }
 
 QStringList ParamMge::get_production_data()
@@ -430,30 +528,34 @@ void ParamMge::Qml_cmd(const QString &cmd)
     using Handler = void (*)(ParamMge *, const QStringList &);
     struct Command {
         const char *word;
-        int parts;
+        int parts;   // at least; exactly for a command that takes a path or a name
+        bool exact;
         Handler run;
     };
     static const Command commands[] = {
-        {"RestoreDefaultSet", 1, [](ParamMge *m, const QStringList &) { m->restore_default_set(); }},
-        {"delete_file", 2,
+        {"RestoreDefaultSet", 1, false, [](ParamMge *m, const QStringList &) { m->restore_default_set(); }},
+        // A further "##" means the path or name held one: never guess which part was meant.
+        {"delete_file", 2, true,
          [](ParamMge *m, const QStringList &p) {
              if (m->delete_file(p[1]))
                  emit m->qml_show_UserInformation();
          }},
-        {"add_new_selfmaterial", 3,
+        {"add_new_selfmaterial", 3, true,
          [](ParamMge *m, const QStringList &p) {
              if (m->add_new_selfmaterial(p[1], p[2]) == 0)
                  emit m->qml_show_TemperatureSet();
          }},
-        {"delete_selfmaterial", 3, [](ParamMge *m, const QStringList &p) { m->delete_selfmaterial(p[1], p[2]); }},
-        {"change_language", 2, [](ParamMge *m, const QStringList &p) { emit m->qml_change_language(p[1].toInt()); }},
+        {"delete_selfmaterial", 3, true, [](ParamMge *m, const QStringList &p) { m->delete_selfmaterial(p[1], p[2]); }},
+        {"change_language", 2, false, [](ParamMge *m, const QStringList &p) { emit m->qml_change_language(p[1].toInt()); }},
     };
 
     const QStringList parts = split_cmd(cmd);
     for (const Command &c : commands) {
         if (parts[0] == QLatin1String(c.word)) {
-            if (parts.size() >= c.parts)
+            if (c.exact ? parts.size() == c.parts : parts.size() >= c.parts)
                 c.run(this, parts);
+            else
+                qDebug() << "refused command" << cmd;
             return;
         }
     }
@@ -461,7 +563,11 @@ void ParamMge::Qml_cmd(const QString &cmd)
 
 void ParamMge::delete_selfmaterial(const QString &path, const QString &number)
 {
-    if (!delete_file(path))
+    if (!names_user_or_material(path, true)) {
+        qDebug() << "refused to delete what is no own material:" << path;
+        return;
+    }
+    if (!remove_entry(path))
         return;
     const int del = number.toInt();
     const int cur = try_get_ini_para(QStringLiteral("m_strMaterialSelNameIndex"), QStringLiteral("0")).toInt();
@@ -476,7 +582,8 @@ void ParamMge::restore_default_set()
 {
     QStringList failed;
     for (const QString &user : get_all_username_dirs()) {
-        if (!delete_file(m_strTechPath + QStringLiteral("MainMaterial/%1").arg(user)))
+        // Any folder of the list, whatever its name: a reset leaves only the built-in user.
+        if (!remove_entry(m_strTechPath + QStringLiteral("MainMaterial/%1").arg(user)))
             failed << user;
     }
     add_new_user(QLatin1String(kBuiltInUser), QLatin1String(kDefaultPassword));

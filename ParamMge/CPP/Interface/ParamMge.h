@@ -37,8 +37,9 @@ public:
     // Lays out the factory tree below configDir ("<project>/Config"), creating only what is missing.
     static bool install_factory_tree(const QString &configDir);
 
-    // A user or material name that stays inside its folder.
-    static bool is_safe_name(const QString &name);
+    // A user or material name as the name keyboard types it: ASCII digits, letters
+    // and "_". Nothing else can cut a command apart at "##" or leave the folder.
+    static bool is_valid_name(const QString &name);
 
     // Application directory whose "Config" folder replaces the compiled-in one (tests, tools).
     void set_app_dir(const QString &dir) { m_strAppDir = dir; }
@@ -57,6 +58,13 @@ public:
     Q_INVOKABLE bool modify_selfmaterial(const QString &sFileNamePath, const QString &sNewFileNamePath);
 
     Q_INVOKABLE bool delete_file(const QString &strPath);
+
+    // The screens' single-key access to material and user files: the framework's
+    // path-file store, confined to the configuration tree.
+    Q_INVOKABLE void set_path_fp_para(const QString &path, const QString &folder, const QString &file,
+                                      const QString &key, const QString &value);
+    Q_INVOKABLE QString try_get_path_fp_para(const QString &path, const QString &folder, const QString &file,
+                                             const QString &key, const QString &defaultValue);
     Q_INVOKABLE QStringList get_production_data();
 
     QString m_strTechPath;
@@ -79,6 +87,21 @@ private:
     void show_message(const QString &text);
     // True when path lies strictly inside the configuration tree, symbolic links resolved.
     bool inside_config_tree(const QString &path) const;
+    // The path as the file operations use it, when it leads into the configuration
+    // tree (the tree itself included); empty otherwise.
+    QString config_path(const QString &path) const;
+    // The file path/folder/file as the path-file store names it, when it lies strictly
+    // inside the configuration tree; empty otherwise.
+    QString config_file(const QString &path, const QString &folder, const QString &file) const;
+
+    enum class Entry { None, User, Preset, OwnFolder, OwnMaterial };
+    // What path names in the user tree, judged by where the entry itself sits (a link
+    // as its last part is not followed) and by names the keyboard can type.
+    Entry tree_entry(const QString &path) const;
+    // True when path names exactly one existing user, preset or own material.
+    bool names_user_or_material(const QString &path, bool ownMaterialOnly = false) const;
+    // Removes a file, a folder tree or a link inside the configuration tree.
+    bool remove_entry(const QString &strPath);
 
     QString m_strAppDir;
     void remove_write_leftovers(const QString &dir);

@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
 #include <exception>
 
 #include <cstdio>
@@ -34,6 +35,7 @@ const char kWatchdog[] = "/dev/watchdog";
 const char kBuzzer[] = "/sys/class/gpio/gpio362/value";
 const char kBacklightParam[] = "/sys/kernel/debug/dispdbg/param";
 const char kBacklightStart[] = "/sys/kernel/debug/dispdbg/start";
+const char kUsbDisk[] = "/mnt/disk";
 const char kUsbLanguage[] = "/mnt/disk/Language";
 const char kLanguageDir[] = "/home/tpuser/Public/Zemtor/Language";
 const char kUpdateProgram[] = "/home/tpuser/Public/Zemtor/Bootload";
@@ -107,6 +109,17 @@ bool PressDeck::is_machine_time_text(const QString &text)
     return re.match(text).hasMatch();
 }
 
+bool PressDeck::read_bounded(const QString &text, int lo, int hi, int &value)
+{
+    bool ok = false;
+    // A double holds any length of digits without overflow; it is bounded before any sum.
+    const double d = text.trimmed().toDouble(&ok);
+    if (!ok || std::isnan(d))
+        return false;
+    value = d <= lo ? lo : d >= hi ? hi : static_cast<int>(d);
+    return true;
+}
+
 // ---------------------------------------------------------------- start
 
 void PressDeck::init()
@@ -136,7 +149,10 @@ void PressDeck::init()
     set_ini_para(QStringLiteral("m_nNeedCheckDoubleExe"), QStringLiteral("1"));
     set_ini_para(QStringLiteral("m_sUpdFile"), QStringLiteral("KestrelK9Max"));
 
-    apply_brightness(try_get_ini_para(QStringLiteral("m_nBright"), QStringLiteral("100")).toInt());
+    // A stored value that is no number must not leave the screen dark.
+    int bright = 100;
+    read_bounded(try_get_ini_para(QStringLiteral("m_nBright"), QStringLiteral("100")), 0, 200, bright);
+    apply_brightness(bright);
 }
 
 void PressDeck::installation_fix()
@@ -288,9 +304,12 @@ void PressDeck::cmd_bee(const QStringList &f)
 
 void PressDeck::cmd_set_bright(const QStringList &f)
 {
-    if (!has_arg(f, 1))
+    int value = 0;
+    if (!has_arg(f, 1) || !read_bounded(f.at(1), 0, 200, value)) {
+        qDebug() << "SetBright refused, not a number:" << f.value(1);
         return;
-    apply_brightness(f.at(1).toInt());
+    }
+    apply_brightness(value);
 }
 
 void PressDeck::apply_brightness(int value)
@@ -304,14 +323,16 @@ void PressDeck::apply_brightness(int value)
 
 void PressDeck::cmd_set_volume(const QStringList &f)
 {
-    if (!has_arg(f, 1))
+    int volume = 0;
+    if (!has_arg(f, 1) || !read_bounded(f.at(1), 0, 40, volume)) {
+        qDebug() << "SetVolume refused, not a number:" << f.value(1);
         return;
-    const QString volume = f.at(1);
+    }
     // The mixer control is an attenuation; below 10 it distorts.
-    int level = 40 - volume.toInt();
+    int level = 40 - volume;
     if (level < 10)
         level = 10;
-    set_ini_para(QStringLiteral("m_nVolume"), volume);
+    set_ini_para(QStringLiteral("m_nVolume"), QString::number(volume));
     const QString command = QStringLiteral("amixer -D hw:audiocodec cset name='digital volume' %1").arg(level);
     Platform::system(command);
     qDebug().noquote() << command;
@@ -410,6 +431,7 @@ void PressDeck::cmd_update_lang(const QStringList &f)
     const QString installedDir = dev(kLanguageDir);
 
     bool failed = false;
+    QString refused;
     const QStringList names =
         QDir(usbDir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString &name : names) {
@@ -417,7 +439,16 @@ void PressDeck::cmd_update_lang(const QStringList &f)
         const QString installed = installedDir + QLatin1Char('/') + name;
         if (!QFileInfo::exists(installed))
             continue;   // only languages already installed are replaced
-        if (!replace_language_file(usbDir + QLatin1Char('/') + name, installed)) {
+        const QString source = usbDir + QLatin1Char('/') + name;
+        // Only a plain file that lies on the stick: a link could hand over any file of the panel.
+        const QFileInfo fi(source);
+        if (fi.isSymLink() || !fi.isFile() || !Platform::lies_in(source, dev(kUsbDisk))) {
+            qDebug() << "language file refused, not a plain file on the USB disk:" << source;
+            failed = true;
+            refused = name;
+            break;
+        }
+        if (!replace_language_file(source, installed)) {
             failed = true;
             break;
         }
@@ -428,7 +459,8 @@ void PressDeck::cmd_update_lang(const QStringList &f)
 
     if (failed) {
         qDebug() << "update language error,please contact develop";
-        show_message(tr("语言包更新失败,请联系售后!"));
+        show_message(refused.isEmpty() ? tr("语言包更新失败,请联系售后!")
+                                        : tr("语言包更新失败,请联系售后!") + QLatin1Char('\n') + refused);
     } else {
         qDebug() << "update language success,please reboot";
         show_message(tr("语言包更新完成,请重新开机!"));
@@ -453,8 +485,12 @@ void PressDeck::cmd_open_pdf(const QStringList &f)
     if (!has_arg(f, 1))
         return;
     // One program argument, never a shell line; an absolute path cannot be
-    // mistaken for an option of the viewer.
-    const QString file = QFileInfo(f.at(1)).absoluteFilePath();
+    // mistaken for an option of the viewer. Documents come from the USB disk.
+    const QString file = Platform::path(f.at(1));
+    if (!Platform::lies_in(file, dev(kUsbDisk))) {
+        qDebug() << "openPDF refused, not on the USB disk:" << f.at(1);
+        return;
+    }
     qDebug() << "evince" << file;
     Platform::startDetached(QStringLiteral("evince"), {file});
 }

@@ -40,6 +40,9 @@ public:
 
     // "year-month-day hour:minute:second", 1 to 4 digits a field, nothing else.
     static bool is_machine_time_text(const QString &text);
+    // A whole number read from text and limited to lo..hi; false when the text is
+    // no number (then value is left alone). Huge values clamp, never overflow.
+    static bool read_bounded(const QString &text, int lo, int hi, int &value);
 
 signals:
     void update_reloadSoft();
