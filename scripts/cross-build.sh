@@ -6,7 +6,14 @@
 #   scripts/cross-build.sh --no-test       build only
 #   scripts/cross-build.sh --tests REGEX   run only the suites matching REGEX (ctest -R)
 #   scripts/cross-build.sh --exclude REGEX leave out the suites matching REGEX (ctest -E)
-#   scripts/cross-build.sh --package       also make the Debian package (cpack)
+#   scripts/cross-build.sh --all-suites    also run the suites that cannot pass under qemu-user
+#   scripts/cross-build.sh --package       also make the Debian package and the update file
+#
+# Under qemu-user (7.2) QProcess cannot start a program: Qt's clone with a pidfd is
+# refused. The suites that start the simulator or another program are therefore left
+# out by default (QEMU_EXCLUDE); they run in the native ./test.sh. Each run is kept in
+# its own PID namespace when possible: a test whose helper failed to start must not
+# signal the caller's process group (kill(0)).
 # BUILD_DIR (default build-armhf) and JOBS (default 2) may be set; extra cmake options
 # go in CMAKE_EXTRA (e.g. CMAKE_EXTRA=-DPRESSDECK_PANEL=OFF).
 set -euo pipefail
@@ -15,13 +22,16 @@ export LC_ALL=C.UTF-8
 
 BUILD_DIR=${BUILD_DIR:-build-armhf}
 JOBS=${JOBS:-2}
-RUN_TESTS=1 DEPS_ONLY=0 PACKAGE=0 TESTS_RE="" EXCLUDE_RE=""
+RUN_TESTS=1 DEPS_ONLY=0 PACKAGE=0 TESTS_RE=""
+QEMU_EXCLUDE=${QEMU_EXCLUDE:-^(tst_framework|tst_parammge|tst_motion_sim|tst_presssim|tst_serial_sim)$}
+EXCLUDE_RE=$QEMU_EXCLUDE
 while [ $# -gt 0 ]; do
   case "$1" in
     --deps-only) DEPS_ONLY=1 ;;
     --no-test) RUN_TESTS=0 ;;
     --tests) TESTS_RE=$2; shift ;;
     --exclude) EXCLUDE_RE=$2; shift ;;
+    --all-suites) EXCLUDE_RE="" ;;
     --package) PACKAGE=1 ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
@@ -75,6 +85,7 @@ cmake --build "$BUILD_DIR" -j"$JOBS"
 
 if [ "$PACKAGE" = 1 ]; then
   (cd "$BUILD_DIR" && cpack -G DEB)
+  cmake --build "$BUILD_DIR" --target pressdeck_update
 fi
 
 if [ "$RUN_TESTS" = 1 ]; then
@@ -83,5 +94,9 @@ if [ "$RUN_TESTS" = 1 ]; then
   args=(--output-on-failure -j"$JOBS" --timeout 1200)
   [ -n "$TESTS_RE" ] && args+=(-R "$TESTS_RE")
   [ -n "$EXCLUDE_RE" ] && args+=(-E "$EXCLUDE_RE")
-  ctest "${args[@]}"
+  ISOLATE=(setsid --wait)
+  if unshare -p -f --mount-proc true 2>/dev/null; then
+    ISOLATE=(unshare -p -f --mount-proc)
+  fi
+  "${ISOLATE[@]}" ctest "${args[@]}"
 fi

@@ -6,9 +6,13 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
 
 using Tree = QMap<QString, QByteArray>;
 
@@ -74,26 +78,52 @@ QByteArray container(const QList<QPair<QString, QByteArray>> &files, const QByte
 }
 } // namespace
 
+// Started with fork and exec rather than QProcess: under qemu-user QProcess cannot start
+// anything (its clone with a pidfd is refused), and this test runs there as well.
 TstBootload::Run TstBootload::bootload(const QStringList &args, const QByteArray &cut)
 {
     QStringList command = BOOTLOAD_COMMAND;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("PRESSDECK_PANEL_ROOT"));
-    if (!cut.isEmpty())
-        env.insert(QStringLiteral("PRESSDECK_BOOTLOAD_CUT"), QString::fromLatin1(cut));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    const QString program = command.takeFirst();
     if (!args.contains(QStringLiteral("--make")))
         command << QStringLiteral("--root") << m_root->path();
-    p.start(program, command + args);
+    command << args;
+    QList<QByteArray> argv8;
+    for (const QString &a : qAsConst(command))
+        argv8 << QFile::encodeName(a);
+    std::vector<char *> argv;
+    for (QByteArray &a : argv8)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
     Run r;
-    if (!p.waitForFinished(120000))
+    int out[2];
+    if (::pipe(out) != 0)
         return r;
-    r.crashed = p.exitStatus() == QProcess::CrashExit;
-    r.exitCode = p.exitCode();
-    r.output = QString::fromUtf8(p.readAll());
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::dup2(out[1], 2);
+        ::close(out[0]);
+        ::unsetenv("PRESSDECK_PANEL_ROOT");
+        if (cut.isEmpty())
+            ::unsetenv("PRESSDECK_BOOTLOAD_CUT");
+        else
+            ::setenv("PRESSDECK_BOOTLOAD_CUT", cut.constData(), 1);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    QByteArray output;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(out[0], buf, sizeof buf)) > 0)
+        output.append(buf, int(n));
+    ::close(out[0]);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+        return r;
+    r.crashed = WIFSIGNALED(status);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.output = QString::fromUtf8(output);
     return r;
 }
 
