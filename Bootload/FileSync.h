@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <fcntl.h>
@@ -25,6 +26,15 @@ inline void syncDir(const QString &dir)
     }
 }
 
+// Puts a finished file in place of path in one step, and records that step on disk.
+inline bool replace(const QString &finished, const QString &path)
+{
+    if (::rename(QFile::encodeName(finished).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    syncDir(QFileInfo(path).absolutePath());
+    return true;
+}
+
 // Writes data to path through a temporary file and a rename.
 inline bool writeFile(const QString &path, const QByteArray &data)
 {
@@ -36,10 +46,7 @@ inline bool writeFile(const QString &path, const QByteArray &data)
         return false;
     }
     f.close();
-    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    syncDir(QFileInfo(path).absolutePath());
-    return true;
+    return replace(tmp, path);
 }
 
 // Copies src to dst (through a temporary file and a rename), keeping the permissions.
@@ -62,10 +69,7 @@ inline bool copyFile(const QString &src, const QString &dst)
     if (n < 0 || !syncFile(out) || !out.setPermissions(in.permissions()))
         return false;
     out.close();
-    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(dst).constData()) != 0)
-        return false;
-    syncDir(QFileInfo(dst).absolutePath());
-    return true;
+    return replace(tmp, dst);
 }
 
 inline QByteArray readFile(const QString &path)

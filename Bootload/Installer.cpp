@@ -155,8 +155,7 @@ bool Installer::install(const UpdateFile &update, QStringList *done, QString *er
     for (const UpdateFile::Entry &e : update.entries()) {
         const QString target = path(e.path);
         QDir().mkpath(QFileInfo(target).absolutePath());
-        if (::rename(QFile::encodeName(staged + QLatin1Char('/') + e.path).constData(),
-                     QFile::encodeName(target).constData()) != 0) {
+        if (!FileSync::replace(staged + QLatin1Char('/') + e.path, target)) {
             *error = QStringLiteral("cannot put %1 in place").arg(e.path);
             QString undoError;
             if (restore(m_txn, &undoError)) {
@@ -167,7 +166,6 @@ bool Installer::install(const UpdateFile &update, QStringList *done, QString *er
             }
             return false;
         }
-        FileSync::syncDir(QFileInfo(target).absolutePath());
         cutPoint("applying-" + QByteArray::number(++n));
     }
 

@@ -192,7 +192,7 @@ int main(int argc, char *argv[])
         if (file.isEmpty())
             file = disk + QLatin1Char('/') + updateFileName(programDir);
         UpdateFile update;
-        report.line(QStringLiteral("installed version %1, update file %2").arg(installer.installedVersion()).arg(file));
+        report.line(QStringLiteral("version in use %1, update file %2").arg(installer.installedVersion()).arg(file));
         if (!QFileInfo(file).isFile()) {
             report.line(QStringLiteral("no update file; nothing changed"));
             status = NoFile;
