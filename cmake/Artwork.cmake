@@ -1,10 +1,18 @@
 # Pictures of the UI: every art/<name>.svg becomes the resource
 # ZuzAvaza_new/Image/<name>.png, rendered at the SVG's own size by a small
 # host tool. A new picture is one new SVG file (picked up at configure time).
-add_executable(pressdeck_artrender ${CMAKE_SOURCE_DIR}/art/tool/artrender.cpp)
-target_link_libraries(pressdeck_artrender PRIVATE Qt5::Gui Qt5::Svg)
-set_target_properties(pressdeck_artrender PROPERTIES
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# A cross build renders with a native copy of the tool (PRESSDECK_ARTRENDER, built by
+# scripts/cross-build.sh): the pictures come out the same, and quicker than under qemu.
+set(PRESSDECK_ARTRENDER "" CACHE FILEPATH "Native pressdeck_artrender to use in a cross build")
+if(PRESSDECK_ARTRENDER)
+  add_executable(pressdeck_artrender IMPORTED)
+  set_target_properties(pressdeck_artrender PROPERTIES IMPORTED_LOCATION ${PRESSDECK_ARTRENDER})
+else()
+  add_executable(pressdeck_artrender ${CMAKE_SOURCE_DIR}/art/tool/artrender.cpp)
+  target_link_libraries(pressdeck_artrender PRIVATE Qt5::Gui Qt5::Svg)
+  set_target_properties(pressdeck_artrender PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endif()
 
 file(GLOB PRESSDECK_ART_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*.svg)
 list(SORT PRESSDECK_ART_SOURCES)

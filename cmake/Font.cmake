@@ -4,7 +4,7 @@
 # letters of the seven languages. Rebuilt whenever one of those files changes.
 find_file(PRESSDECK_CJK_FONT NAMES NotoSansCJK-Regular.ttc
   PATHS /usr/share/fonts/opentype/noto /usr/share/fonts/noto-cjk /usr/share/fonts/google-noto-cjk
-  NO_DEFAULT_PATH)
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)   # a file of this machine, in a cross build too
 set(PRESSDECK_CJK_FONT_NUMBER 2 CACHE STRING "Index of the Simplified Chinese face in the collection")
 
 # A Python that has fontTools (the distribution's, when another python3 comes first in PATH).

@@ -3,6 +3,7 @@
 #   apt-get install g++-arm-linux-gnueabihf qemu-user qtbase5-dev:armhf qtdeclarative5-dev:armhf \
 #     qtquickcontrols2-5-dev:armhf libqt5serialport5-dev:armhf libqt5svg5-dev:armhf
 #   cmake -S . -B build-armhf -DCMAKE_TOOLCHAIN_FILE=cmake/armhf-toolchain.cmake -DPRESSDECK_PANEL=ON
+# scripts/cross-build.sh does all of this, with the native build-time tools.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER arm-linux-gnueabihf-gcc)
@@ -14,5 +15,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# ctest runs the armhf tests under qemu-user.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L /usr/arm-linux-gnueabihf)
+# ctest runs the armhf tests under qemu-user. No -L: the multiarch libc6:armhf the Qt
+# libraries were built against provides /lib/ld-linux-armhf.so.3; mixing it with the
+# cross compiler's older copy in /usr/arm-linux-gnueabihf crashes at the first thread.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm)
