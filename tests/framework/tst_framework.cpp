@@ -168,7 +168,10 @@ void TstFramework::store_survives_sigkill_mid_burst()
         }
     }
     const qint64 killedAt = clock.elapsed();
-    ::kill(pid_t(writer.processId()), SIGKILL);
+    // A writer that already ended has pid 0, and kill(0) would hit our own process group.
+    const qint64 pid = writer.processId();
+    QVERIFY2(pid > 0, "the writer ended by itself");
+    ::kill(pid_t(pid), SIGKILL);
     writer.waitForFinished();
     QVERIFY(written.size() > 50);
 
