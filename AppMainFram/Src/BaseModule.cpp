@@ -53,6 +53,11 @@ QString BaseModule::untagged(const QStringList &fields)
     return fields.mid(1).join(QStringLiteral("##"));
 }
 
+void BaseModule::refuse_command(const QStringList &fields)
+{
+    qDebug().noquote() << "refused command, wrong number of arguments:" << fields.join(QStringLiteral("##"));
+}
+
 void BaseModule::show_message(const QString &info)
 {
     set_ini_para(QStringLiteral("m_strMessageInfo"), info);

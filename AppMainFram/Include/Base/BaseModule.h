@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDebug>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -57,11 +56,13 @@ public:
             if (c.exact ? given == c.args : given >= c.args)
                 c.run(module, f);
             else
-                qDebug().noquote() << "refused command, wrong number of arguments:" << f.join(QStringLiteral("##"));
+                refuse_command(f);
             return true;
         }
         return false;
     }
+    // The debug line of a command with the wrong number of arguments.
+    static void refuse_command(const QStringList &fields);
 
     // The message box of the screens: the text goes into the store's message keys
     // and qml_test asks the main window to show it.
