@@ -41,11 +41,11 @@ QString deriveRoot()
     const QByteArray env = qgetenv("PRESSDECK_PANEL_ROOT");
     if (!env.isEmpty())
         return QDir::cleanPath(QDir(QString::fromLocal8Bit(env)).absolutePath());
-    // Installed tree: <root>/home/tpuser/Public/Zemtor/PressDeck
+    // Installed tree: <root><project dir>/PressDeck
     QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                   : QDir::currentPath();
     appDir = QDir::cleanPath(appDir);
-    const QString project = QStringLiteral(PRESSDECK_PROJECT_DIR);
+    const QString project = Platform::panelPath(Platform::PanelPath::ProjectDir);
     if (appDir.endsWith(project) && appDir.length() > project.length())
         return appDir.left(appDir.length() - project.length());
     return appDir + QStringLiteral("/panel-root");
@@ -145,9 +145,40 @@ bool Platform::lies_in(const QString &path, const QString &folder, bool orSame)
     return below(written(path), written(folder)) && below(resolved(path), resolved(folder));
 }
 
+QString Platform::panelPath(PanelPath which)
+{
+    const QString project = QStringLiteral(PRESSDECK_PROJECT_DIR);
+    switch (which) {
+    case PanelPath::Watchdog: return QStringLiteral("/dev/watchdog");
+    case PanelPath::SerialPort: return QStringLiteral("/dev/ttyS3");
+    case PanelPath::DeviceDir: return QStringLiteral("/dev");
+    case PanelPath::Buzzer: return QStringLiteral("/sys/class/gpio/gpio362/value");
+    case PanelPath::BacklightParam: return QStringLiteral("/sys/kernel/debug/dispdbg/param");
+    case PanelPath::BacklightStart: return QStringLiteral("/sys/kernel/debug/dispdbg/start");
+    case PanelPath::UsbDisk: return QStringLiteral("/mnt/disk");
+    case PanelPath::UsbLanguage: return QStringLiteral("/mnt/disk/Language");
+    case PanelPath::ProjectDir: return project;
+    case PanelPath::ConfigDir: return project + QStringLiteral("/Config");
+    case PanelPath::TechLibrary: return project + QStringLiteral("/Config/TechLibrary");
+    case PanelPath::MainMaterial: return project + QStringLiteral("/Config/TechLibrary/MainMaterial");
+    case PanelPath::LanguageDir: return project + QStringLiteral("/Language");
+    case PanelPath::UpdateProgram: return project + QStringLiteral("/Bootload");
+    case PanelPath::FixMarker: return QStringLiteral("/home/tpuser/fixNoAudioOutput.txt");
+    case PanelPath::ClockDiagnostics: return QStringLiteral("/home/tpuser/qmo_test.txt");
+    case PanelPath::SlimConf: return QStringLiteral("/etc/slim.conf");
+    case PanelPath::AlarmSound: return QStringLiteral("/home/tpuser/Music/44.wav");
+    }
+    return QString();
+}
+
+QString Platform::path(PanelPath which)
+{
+    return path(panelPath(which));
+}
+
 QString Platform::projectDir()
 {
-    return path(QStringLiteral(PRESSDECK_PROJECT_DIR));
+    return path(PanelPath::ProjectDir);
 }
 
 QString Platform::journalPath()

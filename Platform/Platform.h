@@ -22,6 +22,32 @@ public:
 
     static bool isPanel();
 
+    // The panel's fixed files and folders. Every one is written here only.
+    enum class PanelPath {
+        Watchdog,          // hardware watchdog device
+        SerialPort,        // the controller line
+        DeviceDir,         // where serial ports are listed
+        Buzzer,            // buzzer GPIO value
+        BacklightParam,    // backlight driver: dimming value
+        BacklightStart,    // backlight driver: apply
+        UsbDisk,           // mount point of the USB disk
+        UsbLanguage,       // language files on the USB disk
+        ProjectDir,        // the build-time project directory
+        ConfigDir,         // <project>/Config
+        TechLibrary,       // <project>/Config/TechLibrary
+        MainMaterial,      // <project>/Config/TechLibrary/MainMaterial: the users
+        LanguageDir,       // <project>/Language
+        UpdateProgram,     // <project>/Bootload
+        FixMarker,         // written once the installation fix has run
+        ClockDiagnostics,  // the last clock setting and the hardware clock's answer
+        SlimConf,          // the login manager's configuration
+        AlarmSound,        // played on "speeker"
+    };
+    // The path as the panel names it (what its shell commands are written with).
+    static QString panelPath(PanelPath which);
+    // The same path on this machine: path(panelPath(which)).
+    static QString path(PanelPath which);
+
     // Root folder that stands for "/" of the panel. Empty on the panel.
     static QString panelRoot();
     // Tests and tools point the sandbox elsewhere; ignored on the panel.
@@ -37,7 +63,7 @@ public:
     // True when path lies below folder (or is folder, when orSame) both as written
     // (".." collapsed) and where it leads (links resolved): no way in or out through a link.
     static bool lies_in(const QString &path, const QString &folder, bool orSame = false);
-    // The build-time project directory, resolved.
+    // The build-time project directory on this machine.
     static QString projectDir();
 
     // C library system() on the panel; journaled on the desktop (returns 0).

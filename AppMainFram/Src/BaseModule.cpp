@@ -48,6 +48,32 @@ QStringList BaseModule::split_cmd(const QString &command)
     return split_text(command, QStringLiteral("##"));
 }
 
+QString BaseModule::untagged(const QStringList &fields)
+{
+    return fields.mid(1).join(QStringLiteral("##"));
+}
+
+void BaseModule::refuse_command(const QStringList &fields)
+{
+    qDebug().noquote() << "refused command, wrong number of arguments:" << fields.join(QStringLiteral("##"));
+}
+
+void BaseModule::show_message(const QString &info)
+{
+    set_ini_para(QStringLiteral("m_strMessageInfo"), info);
+    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
+    emit m_trans->qml_test(QString());
+}
+
+void BaseModule::ask_question(const QString &title, const QString &info, const QString &cmd, const QString &cmdTo)
+{
+    set_ini_para(QStringLiteral("m_strMessageTitle"), title);
+    set_ini_para(QStringLiteral("m_strMessageInfo"), info);
+    set_ini_para(QStringLiteral("m_strMessageCmd"), cmd);
+    set_ini_para(QStringLiteral("m_strMessageCmdTo"), cmdTo);
+    emit m_trans->qml_test(QStringLiteral("?"));
+}
+
 bool BaseModule::bus_send(const QString &target, const QString &command)
 {
     BaseModule *m = get_module(target);

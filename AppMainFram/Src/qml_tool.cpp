@@ -2,6 +2,7 @@
 
 #include "BaseModule.h"
 #include "Platform.h"
+#include "atomic_file.h"
 #include "split_text.h"
 
 #include <QApplication>
@@ -23,12 +24,12 @@ bool boxesPossible()
 // The screens write only below the configuration tree and read there and on the USB disk.
 QStringList write_roots()
 {
-    return {Platform::projectDir() + QStringLiteral("/Config")};
+    return {Platform::path(Platform::PanelPath::ConfigDir)};
 }
 
 QStringList read_roots()
 {
-    return write_roots() << Platform::path(QStringLiteral("/mnt/disk"));
+    return write_roots() << Platform::path(Platform::PanelPath::UsbDisk);
 }
 
 // The path as the file operations use it (panel path mapped, "." and ".." collapsed)
@@ -125,7 +126,7 @@ QString QmlTool::get_base_path()
 
 QString QmlTool::get_udisk_path()
 {
-    return Platform::path(QStringLiteral("/mnt/disk")) + QLatin1Char('/');
+    return Platform::path(Platform::PanelPath::UsbDisk) + QLatin1Char('/');
 }
 
 bool QmlTool::copy_file(const QString &src, const QString &tar)
@@ -135,13 +136,7 @@ bool QmlTool::copy_file(const QString &src, const QString &tar)
     if (from.isEmpty() || to.isEmpty() || !QFileInfo(from).isFile() || QFileInfo(to).isDir())
         return false;
     QDir().mkpath(QFileInfo(to).absolutePath());
-    // Copy beside the target, then swap, so a failed copy keeps the old file.
-    const QString tmp = to + QStringLiteral(".part");
-    QFile::remove(tmp);
-    if (!QFile::copy(from, tmp))
-        return false;
-    QFile::remove(to);
-    return QFile::rename(tmp, to);
+    return AtomicFile::replace_with_copy(to, from);
 }
 
 bool QmlTool::delete_file(const QString &strPath)

@@ -20,7 +20,7 @@
 namespace {
 QString selfFolder(const QString &root)
 {
-    return root + QStringLiteral("/home/tpuser/Public/Zemtor/Config/TechLibrary/MainMaterial/Guest/SelfMaterial");
+    return root + Platform::panelPath(Platform::PanelPath::MainMaterial) + QStringLiteral("/Guest/SelfMaterial");
 }
 
 int runWriter(const QString &root)
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
         kills = args[k + 1].toInt();
 
     QTemporaryDir root;
-    if (!ParamMge::install_factory_tree(root.path() + QStringLiteral("/home/tpuser/Public/Zemtor/Config"))) {
+    if (!ParamMge::install_factory_tree(root.path() + Platform::panelPath(Platform::PanelPath::ConfigDir))) {
         std::printf("could not lay out the configuration tree\n");
         return 1;
     }

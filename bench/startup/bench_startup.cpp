@@ -16,6 +16,7 @@
 
 #include "PressSim/SimProcess.h"
 #include "PressDeck/CPP/Tools/acppmain.h"
+#include "Platform.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -211,7 +212,7 @@ void stopPanel(QProcess &panel)
 
 int runHarness(const QString &root, const QString &simBinary, int runs, int settleS, int cpuS)
 {
-    const QString project = root + QStringLiteral(PRESSDECK_PROJECT_DIR);
+    const QString project = root + Platform::panelPath(Platform::PanelPath::ProjectDir);
     if (!QFileInfo::exists(project + QStringLiteral("/Config"))) {
         fprintf(stderr, "bench_startup: %s holds no installed panel; first run\n"
                         "  cmake --install <build> --prefix %s\n",

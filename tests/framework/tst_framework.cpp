@@ -4,7 +4,9 @@
 #include "BaseParameter.h"
 #include "FileTree.h"
 #include "Platform.h"
+#include "QmlSignal.h"
 #include "TestPanel.h"
+#include "atomic_file.h"
 #include "global_para.h"
 #include "qml_tool.h"
 #include "PressDeck/CPP/Tools/acppmain.h"
@@ -12,13 +14,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 class Recorder : public BaseModule
@@ -32,9 +37,30 @@ public:
         // Dispatch as every module does: tag, then the rest.
         const QStringList f = split_cmd(cmd);
         if (f.value(0) == QLatin1String("Qml"))
-            handled << cmd.mid(5);
+            handled << untagged(f);
     }
     QStringList handled;
+};
+
+// A module with a command table: each row records the fields it was run with.
+class Tabled : public BaseModule
+{
+public:
+    Tabled() : BaseModule(QStringLiteral("rec_tabled")) {}
+    QStringList ran;
+    bool dispatch(const QString &cmd)
+    {
+        static const BusCommand<Tabled> table[] = {
+            {"none", &Tabled::record},
+            {"one", &Tabled::record, 1},
+            {"two", &Tabled::record, 2},
+            {"path", &Tabled::record, 1, true},
+            {"lambda", [](Tabled *t, const QStringList &f) { t->ran << QStringLiteral("lambda:") + f.join(QLatin1Char('|')); }},
+        };
+        const QStringList f = split_cmd(cmd);
+        return f.value(0) == QLatin1String("Qml") && run_command(this, table, split_cmd(untagged(f)));
+    }
+    void record(const QStringList &f) { ran << f.join(QLatin1Char('|')); }
 };
 
 // Writes to the store while it is destroyed, as the controller link does.
@@ -55,6 +81,11 @@ private slots:
     void bus_delivers_synchronously_and_unchanged();
     void bus_ignores_unknown_target_and_tag();
     void unregistered_module_is_reachable_until_destroyed();
+    void command_table_data();
+    void command_table();
+    void message_and_question_keys();
+    void atomic_replace_keeps_permissions_and_old_file_on_failure();
+    void atomic_replace_never_lets_the_target_vanish();
     void store_reads_defaults_and_writes_at_once();
     void store_survives_new_instance();
     void store_survives_sigkill_mid_burst();
@@ -125,6 +156,123 @@ void TstFramework::unregistered_module_is_reachable_until_destroyed()
     QVERIFY(BaseModule::bus_send(QStringLiteral("ZuzAvazaSerial_t"), QStringLiteral("Qml##OpenSerial")));
     delete m;
     QVERIFY(!BaseModule::bus_send(QStringLiteral("ZuzAvazaSerial_t"), QStringLiteral("Qml##OpenSerial")));
+}
+
+void TstFramework::command_table_data()
+{
+    QTest::addColumn<QString>("cmd");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QString>("ran");   // fields joined with "|"; empty: nothing ran
+    QTest::newRow("no arguments") << "Qml##none" << true << "none";
+    QTest::newRow("spare arguments") << "Qml##none##x##" << true << "none|x|";
+    QTest::newRow("argument") << "Qml##one##5" << true << "one|5";
+    QTest::newRow("empty argument counts") << "Qml##one##" << true << "one|";
+    QTest::newRow("missing argument") << "Qml##one" << true << "";
+    QTest::newRow("one of two") << "Qml##two##1" << true << "";
+    QTest::newRow("two") << "Qml##two##1##2" << true << "two|1|2";
+    QTest::newRow("exact") << "Qml##path##/a/b" << true << "path|/a/b";
+    QTest::newRow("exact, a ## in the path") << "Qml##path##/a##b" << true << "";
+    QTest::newRow("handler as a lambda") << "Qml##lambda##x" << true << "lambda:lambda|x";
+    QTest::newRow("unknown word") << "Qml##other##1" << false << "";
+    QTest::newRow("word in another case") << "Qml##ONE##1" << false << "";
+    QTest::newRow("other tag") << "Serial##one##1" << false << "";
+}
+
+void TstFramework::command_table()
+{
+    QFETCH(QString, cmd);
+    QFETCH(bool, known);
+    QFETCH(QString, ran);
+    Tabled m;
+    QCOMPARE(m.dispatch(cmd), known);
+    QCOMPARE(m.ran, ran.isEmpty() ? QStringList() : QStringList{ran});
+}
+
+void TstFramework::message_and_question_keys()
+{
+    TestPanel panel;
+    Recorder m(QStringLiteral("rec_message"));
+    QSignalSpy shown(QmlSignal::get_instance(), &QmlSignal::qml_test);
+    m.ask_question(QStringLiteral("Mode"), QStringLiteral("Switch?"), QStringLiteral("Qml##set_production##0"),
+                   QStringLiteral("ZuzAvazaMotion"));
+    QCOMPARE(shown.takeFirst().at(0).toString(), QStringLiteral("?"));
+    QCOMPARE(panel.para(QStringLiteral("m_strMessageTitle")), QStringLiteral("Mode"));
+    QCOMPARE(panel.para(QStringLiteral("m_strMessageInfo")), QStringLiteral("Switch?"));
+    QCOMPARE(panel.para(QStringLiteral("m_strMessageCmd")), QStringLiteral("Qml##set_production##0"));
+    QCOMPARE(panel.para(QStringLiteral("m_strMessageCmdTo")), QStringLiteral("ZuzAvazaMotion"));
+
+    // A message sets its text and clears the command; the title is left as it is.
+    m.show_message(QStringLiteral("Done"));
+    QCOMPARE(shown.takeFirst().at(0).toString(), QString());
+    QCOMPARE(panel.para(QStringLiteral("m_strMessageInfo")), QStringLiteral("Done"));
+    QCOMPARE(panel.para(QStringLiteral("m_strMessageCmd"), QStringLiteral("unset")), QString());
+    QCOMPARE(panel.para(QStringLiteral("m_strMessageTitle")), QStringLiteral("Mode"));
+    QCOMPARE(panel.para(QStringLiteral("m_strMessageCmdTo")), QStringLiteral("ZuzAvazaMotion"));
+}
+
+void TstFramework::atomic_replace_keeps_permissions_and_old_file_on_failure()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("a.ini"));
+    const QString source = dir.filePath(QStringLiteral("src.txt"));
+    auto write = [](const QString &f, const QByteArray &data) {
+        QFile file(f);
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    };
+    QVERIFY(write(target, "old"));
+    QVERIFY(write(source, "new"));
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+        | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QVERIFY(QFile::setPermissions(target, open));
+    QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::ReadUser));
+
+    QVERIFY(AtomicFile::replace_with_copy(target, source));
+    QCOMPARE(snapshot(dir.path()), (QMap<QString, QByteArray>{{"a.ini", "new"}, {"src.txt", "new"}}));
+    QCOMPARE(QFile::permissions(target), open);
+
+    // A write that fails, or a copy of nothing, leaves the file and no hidden copy (snapshots list hidden files).
+    QVERIFY(!AtomicFile::replace(target, [&](const QString &tmp) { write(tmp, "half"); return false; }));
+    QVERIFY(!AtomicFile::replace_with_copy(target, dir.filePath(QStringLiteral("missing"))));
+    // Something in the way of the hidden copy.
+    QVERIFY(QDir().mkpath(AtomicFile::temp_path(target)));
+    QVERIFY(!AtomicFile::replace_with_copy(target, source));
+    QVERIFY(QDir().rmdir(AtomicFile::temp_path(target)));
+    QCOMPARE(snapshot(dir.path()), (QMap<QString, QByteArray>{{"a.ini", "new"}, {"src.txt", "new"}}));
+
+    // A new file appears whole, with the copy's permissions.
+    QVERIFY(AtomicFile::replace_with_copy(dir.filePath(QStringLiteral("b.txt")), source));
+    QCOMPARE(snapshot(dir.path()).value("b.txt"), QByteArray("new"));
+}
+
+void TstFramework::atomic_replace_never_lets_the_target_vanish()
+{
+    // A watcher looks for the file all the time the file is replaced: a replace that
+    // removes it before the rename shows as a moment without it (a power cut there loses it).
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("doc.pdf"));
+    const QString source = dir.filePath(QStringLiteral("src.pdf"));
+    for (const QString &f : {target, source}) {
+        QFile file(f);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    QAtomicInt stop(0);
+    QAtomicInt missing(0);
+    const QByteArray name = QFile::encodeName(target);
+    QThread *watcher = QThread::create([&] {
+        struct stat st;
+        while (!stop.loadAcquire()) {
+            if (::stat(name.constData(), &st) != 0)
+                missing.ref();
+        }
+    });
+    watcher->start();
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(AtomicFile::replace_with_copy(target, source));
+    stop.storeRelease(1);
+    watcher->wait();
+    delete watcher;
+    QCOMPARE(missing.loadAcquire(), 0);
 }
 
 void TstFramework::store_reads_defaults_and_writes_at_once()
@@ -308,6 +456,13 @@ void TstFramework::desktop_never_leaves_the_panel_root()
     TestPanel panel;
     for (const char *p : {"/dev/watchdog", "/dev/ttyS3", "/sys/class/gpio/export", "/home/tpuser/Public/Zemtor", "/mnt/disk"})
         QVERIFY(Platform::path(QString::fromLatin1(p)).startsWith(panel.root() + QLatin1Char('/')));
+    // Every path of the panel's table (AlarmSound is its last row).
+    for (int i = 0; i <= int(Platform::PanelPath::AlarmSound); ++i) {
+        const auto which = Platform::PanelPath(i);
+        QVERIFY(Platform::panelPath(which).startsWith(QLatin1Char('/')));
+        QCOMPARE(Platform::path(which), panel.root() + Platform::panelPath(which));
+    }
+    QCOMPARE(Platform::panelPath(Platform::PanelPath::ProjectDir), QStringLiteral(PRESSDECK_PROJECT_DIR));
     QCOMPARE(Platform::system(QStringLiteral("sudo reboot")), 0);
     const Platform::Result r = Platform::run(QStringLiteral("sudo"), {QStringLiteral("date"), QStringLiteral("-s"), QStringLiteral("2026-01-01 10:00:00")});
     QCOMPARE(r.exitCode, 0);

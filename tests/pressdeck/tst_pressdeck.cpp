@@ -3,6 +3,7 @@
 #include "PressDeck/CPP/Interface/PressDeck.h"
 #include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaMotion.h"
 
+#include "atomic_file.h"
 #include "Platform.h"
 #include "QmlSignal.h"
 #include "TestPanel.h"
@@ -503,7 +504,7 @@ void TstPressDeck::language_update_failure_keeps_installed_file()
     writeFile(usb + "/Translate_EN.qm", "new EN");
     writeFile(installed + "/Translate_EN.qm", "old EN");
     // Nothing can be written where the copy would go.
-    QVERIFY(QDir().mkpath(installed + "/Translate_EN.qm.part"));
+    QVERIFY(QDir().mkpath(AtomicFile::temp_path(installed + "/Translate_EN.qm")));
     startQuiet();
     QSignalSpy box(QmlSignal::get_instance(), &QmlSignal::qml_test);
 

@@ -4,8 +4,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <functional>
+
 class QmlSignal;
 class PrintLog;
+
+// One row of a module's command table: the command word, its handler and the
+// arguments it needs. The handler gets the fields from the word on (f[0] is the
+// word); a command with fewer arguments does nothing. With exact, a command with
+// more is refused too: its path or name held a "##", and which part was meant
+// cannot be known.
+template <class M>
+struct BusCommand {
+    const char *word;
+    std::function<void(M *, const QStringList &)> run;
+    int args = 0;
+    bool exact = false;
+};
 
 // Base of every module. A module is reachable on the command bus by its name
 // from construction to destruction, registered with the framework or not.
@@ -26,6 +42,33 @@ public:
     static BaseModule *get_module(const QString &name);
     // "a##b##" -> {"a", "b", ""}: empty fields are kept.
     static QStringList split_cmd(const QString &command);
+    // What follows the sender tag, as sent: "Qml##SetBright##5" -> "SetBright##5".
+    static QString untagged(const QStringList &fields);
+
+    // Runs the row of table whose word is f[0]; false when the word is unknown.
+    template <class M, std::size_t N>
+    static bool run_command(M *module, const BusCommand<M> (&table)[N], const QStringList &f)
+    {
+        for (const BusCommand<M> &c : table) {
+            if (f.value(0) != QLatin1String(c.word))
+                continue;
+            const int given = f.size() - 1;
+            if (c.exact ? given == c.args : given >= c.args)
+                c.run(module, f);
+            else
+                refuse_command(f);
+            return true;
+        }
+        return false;
+    }
+    // The debug line of a command with the wrong number of arguments.
+    static void refuse_command(const QStringList &fields);
+
+    // The message box of the screens: the text goes into the store's message keys
+    // and qml_test asks the main window to show it.
+    void show_message(const QString &info);
+    // The question box: the screens send cmd to the module cmdTo when the operator agrees.
+    void ask_question(const QString &title, const QString &info, const QString &cmd, const QString &cmdTo);
 
     // Global store (cpp_para).
     Q_INVOKABLE void set_ini_para(const QString &key, const QString &value, const QString &group = QStringLiteral("General"));

@@ -2,6 +2,7 @@
 
 #include "BaseParameter.h"
 #include "Platform.h"
+#include "atomic_file.h"
 #include "PrintLog.h"
 #include "QmlSignal.h"
 #include "global_para.h"
@@ -19,11 +20,13 @@
 #include <QSettings>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
-const char kChmodMaterial[] = "chmod 777 /home/tpuser/Public/Zemtor/Config/TechLibrary/MainMaterial -R";
-const char kChmodTech[] = "chmod 777 /home/tpuser/Public/Zemtor/Config/TechLibrary -R";
+// Every user of the panel reads and writes the tree.
+void open_up(Platform::PanelPath tree)
+{
+    Platform::system(QStringLiteral("chmod 777 %1 -R").arg(Platform::panelPath(tree)));
+}
 
 struct Preset {
     int temperature;
@@ -87,9 +90,8 @@ const char *const ParamMge::kBuiltInUser = "Guest";
 
 ParamMge::ParamMge(const QString &name, QObject *parent) : BaseModule(name, QStringLiteral("null"), parent)
 {
-    const QString project = Platform::projectDir();
-    m_strTechPath = QStringLiteral("%1/Config/TechLibrary/").arg(project);
-    m_strParaPath = QStringLiteral("%1/Config/").arg(project);
+    m_strTechPath = Platform::path(Platform::PanelPath::TechLibrary) + QLatin1Char('/');
+    m_strParaPath = Platform::path(Platform::PanelPath::ConfigDir) + QLatin1Char('/');
     m_log->vlog(QStringLiteral("参数管理ParamMge注册完成"));
 }
 
@@ -126,12 +128,7 @@ bool ParamMge::write_ini_keys(const QString &file, const KeyValues &values)
     if (!fi.absoluteDir().exists() || (fi.exists() && !fi.isFile()))
         return false;
 
-    // The new content is built completely under a hidden name and renamed over the
-    // file, so a power cut leaves the old file or the new one. Hidden, a leftover
-    // stays out of every listing and is replaced by the next write.
-    const QString tmp = fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".new");
-    QFile::remove(tmp);
-    {
+    return AtomicFile::replace(file, [&](const QString &tmp) {
         QSettings s(tmp, QSettings::IniFormat);
         s.setIniCodec("UTF-8");
         if (fi.exists()) {
@@ -143,20 +140,8 @@ bool ParamMge::write_ini_keys(const QString &file, const KeyValues &values)
         }
         for (const auto &kv : values)
             s.setValue(kv.first, kv.second);
-        if (!IniFile::sync(s)) {
-            QFile::remove(tmp);
-            return false;
-        }
-    }
-    // The rename would otherwise leave the file with default permissions and undo
-    // the permission command run on the tree.
-    if (fi.exists())
-        QFile::setPermissions(tmp, fi.permissions());
-    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(file).constData()) != 0) {
-        QFile::remove(tmp);
-        return false;
-    }
-    return true;
+        return IniFile::sync(s);
+    });
 }
 
 bool ParamMge::create_user_dirs(const QString &userDir)
@@ -230,13 +215,6 @@ void ParamMge::remove_write_leftovers(const QString &dir)
     }
 }
 
-void ParamMge::show_message(const QString &text)
-{
-    set_ini_para(QStringLiteral("m_strMessageInfo"), text);
-    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
-    emit m_trans->qml_test(QString());
-}
-
 QVariant ParamMge::get_config_path()
 {
     return QVariant(m_strParaPath);
@@ -291,7 +269,7 @@ void ParamMge::add_new_user(const QString &strUserName, const QString &strPasswo
     }
     const QString dir = m_strTechPath + QStringLiteral("MainMaterial/%1").arg(strUserName);
     create_user_dirs(dir);
-    Platform::system(QLatin1String(kChmodMaterial));
+    open_up(Platform::PanelPath::MainMaterial);
     write_user_files(dir, strPassword, false);
     const QString info = m_strTechPath + QStringLiteral("MainMaterial/%1/").arg(strUserName) + QStringLiteral("info.ini");
     qDebug().noquote() << QStringLiteral("创建用户文件完成，") + QStringLiteral(" dirUserpath=") + dir
@@ -311,7 +289,7 @@ bool ParamMge::modify_user(const QString &strUserName, const QString &strNewUser
     // rename(2) would silently replace an empty folder of the new name.
     if (QFileInfo(oldDir).isDir() && !QFileInfo::exists(newDir))
         ok = QDir().rename(oldDir, newDir);
-    Platform::system(QLatin1String(kChmodMaterial));
+    open_up(Platform::PanelPath::MainMaterial);
     return ok;
 }
 
@@ -327,7 +305,7 @@ int ParamMge::add_new_selfmaterial(const QString &materialpath, const QString &f
     }
     // The file appears with its keys in one rename: a power cut leaves no empty material.
     write_ini_keys(file, new_material_values());
-    Platform::system(QLatin1String(kChmodMaterial));
+    open_up(Platform::PanelPath::MainMaterial);
     return 0;
 }
 
@@ -345,7 +323,7 @@ bool ParamMge::modify_selfmaterial(const QString &sFileNamePath, const QString &
     bool ok = false;
     if (QFileInfo(oldPath).isFile())
         ok = QFile::rename(oldPath, newPath);
-    Platform::system(QLatin1String(kChmodMaterial));
+    open_up(Platform::PanelPath::MainMaterial);
     return ok;
 }
 
@@ -507,7 +485,7 @@ QStringList ParamMge::get_production_data()
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.close();
     }
-    Platform::system(QLatin1String(kChmodTech));
+    open_up(Platform::PanelPath::TechLibrary);
 
     QSettings s(file, QSettings::IniFormat);
     QStringList records;
@@ -520,45 +498,30 @@ void ParamMge::handle_cmd(QString cmd)
 {
     const QStringList parts = split_cmd(cmd);
     if (parts.value(0) == QLatin1String("Qml"))
-        Qml_cmd(cmd.mid(5));
+        Qml_cmd(untagged(parts));
 }
 
 void ParamMge::Qml_cmd(const QString &cmd)
 {
-    using Handler = void (*)(ParamMge *, const QStringList &);
-    struct Command {
-        const char *word;
-        int parts;   // at least; exactly for a command that takes a path or a name
-        bool exact;
-        Handler run;
-    };
-    static const Command commands[] = {
-        {"RestoreDefaultSet", 1, false, [](ParamMge *m, const QStringList &) { m->restore_default_set(); }},
-        // A further "##" means the path or name held one: never guess which part was meant.
-        {"delete_file", 2, true,
+    // A path or a name with a further "##" in it is refused: which part was meant is not known.
+    static const BusCommand<ParamMge> commands[] = {
+        {"RestoreDefaultSet", [](ParamMge *m, const QStringList &) { m->restore_default_set(); }},
+        {"delete_file",
          [](ParamMge *m, const QStringList &p) {
              if (m->delete_file(p[1]))
                  emit m->qml_show_UserInformation();
-         }},
-        {"add_new_selfmaterial", 3, true,
+         },
+         1, true},
+        {"add_new_selfmaterial",
          [](ParamMge *m, const QStringList &p) {
              if (m->add_new_selfmaterial(p[1], p[2]) == 0)
                  emit m->qml_show_TemperatureSet();
-         }},
-        {"delete_selfmaterial", 3, true, [](ParamMge *m, const QStringList &p) { m->delete_selfmaterial(p[1], p[2]); }},
-        {"change_language", 2, false, [](ParamMge *m, const QStringList &p) { emit m->qml_change_language(p[1].toInt()); }},
+         },
+         2, true},
+        {"delete_selfmaterial", [](ParamMge *m, const QStringList &p) { m->delete_selfmaterial(p[1], p[2]); }, 2, true},
+        {"change_language", [](ParamMge *m, const QStringList &p) { emit m->qml_change_language(p[1].toInt()); }, 1},
     };
-
-    const QStringList parts = split_cmd(cmd);
-    for (const Command &c : commands) {
-        if (parts[0] == QLatin1String(c.word)) {
-            if (c.exact ? parts.size() == c.parts : parts.size() >= c.parts)
-                c.run(this, parts);
-            else
-                qDebug() << "refused command" << cmd;
-            return;
-        }
-    }
+    run_command(this, commands, split_cmd(cmd));
 }
 
 void ParamMge::delete_selfmaterial(const QString &path, const QString &number)
@@ -589,7 +552,6 @@ void ParamMge::restore_default_set()
     add_new_user(QLatin1String(kBuiltInUser), QLatin1String(kDefaultPassword));
 
     if (failed.isEmpty()) {
-        set_ini_para(QStringLiteral("m_strMessageInfo"), tr("恢复出厂设置完成,请重新开机!"));
         set_ini_para(QStringLiteral("m_strMaterialSelNameIndex"), QStringLiteral("0"));
         set_ini_para(QStringLiteral("m_curUserName"), QLatin1String(kBuiltInUser));
         set_ini_para(QStringLiteral("m_nBright"), QStringLiteral("100"));
@@ -597,9 +559,8 @@ void ParamMge::restore_default_set()
         set_ini_para(QStringLiteral("m_nVolume"), QStringLiteral("20"));
         send_cmd(QStringLiteral("pressdeck"), QStringLiteral("Qml##SetVolume##20"));
         set_ini_para(QStringLiteral("backimg"), QStringLiteral("bk_0.png"));
+        show_message(tr("恢复出厂设置完成,请重新开机!"));
     } else {
-        set_ini_para(QStringLiteral("m_strMessageInfo"), tr("以下用户恢复出厂设置失败:") + failed.join(QLatin1Char(',')));
+        show_message(tr("以下用户恢复出厂设置失败:") + failed.join(QLatin1Char(',')));
     }
-    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
-    emit m_trans->qml_test(QString());
 }

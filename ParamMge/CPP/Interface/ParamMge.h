@@ -84,7 +84,6 @@ private:
     void Qml_cmd(const QString &cmd);
     void restore_default_set();
     void delete_selfmaterial(const QString &path, const QString &number);
-    void show_message(const QString &text);
     // True when path lies strictly inside the configuration tree, symbolic links resolved.
     bool inside_config_tree(const QString &path) const;
     // The path as the file operations use it, when it leads into the configuration

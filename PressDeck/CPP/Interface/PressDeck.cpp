@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 #include "QmlSignal.h"
+#include "atomic_file.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -31,16 +32,7 @@
 #endif
 
 namespace {
-const char kWatchdog[] = "/dev/watchdog";
-const char kBuzzer[] = "/sys/class/gpio/gpio362/value";
-const char kBacklightParam[] = "/sys/kernel/debug/dispdbg/param";
-const char kBacklightStart[] = "/sys/kernel/debug/dispdbg/start";
-const char kUsbDisk[] = "/mnt/disk";
-const char kUsbLanguage[] = "/mnt/disk/Language";
-const char kLanguageDir[] = "/home/tpuser/Public/Zemtor/Language";
-const char kUpdateProgram[] = "/home/tpuser/Public/Zemtor/Bootload";
-const char kFixMarker[] = "/home/tpuser/fixNoAudioOutput.txt";
-const char kClockDiagnostics[] = "/home/tpuser/qmo_test.txt";
+using Where = Platform::PanelPath;
 const char kMotion[] = "ZuzAvazaMotion";
 
 const int kWatchdogTimeoutS = 10;
@@ -53,11 +45,6 @@ const int kClockReadMs = 3000;
 
 PressDeck::FolderChooser g_folderChooser;
 PressDeck::QuestionAnswer g_questionAnswer;
-
-QString dev(const char *panelPath)
-{
-    return Platform::path(QString::fromLatin1(panelPath));
-}
 
 // An argument the handler reads: absent or empty counts as missing.
 bool has_arg(const QStringList &f, int i)
@@ -140,7 +127,7 @@ void PressDeck::init()
         open_watchdog();
     set_ini_para(QStringLiteral("test_watchdog_return"), QString::number(m_wdt_fd));
 
-    Platform::system(QStringLiteral("echo 0 > %1").arg(dev(kBuzzer)));
+    Platform::system(QStringLiteral("echo 0 > %1").arg(Platform::path(Where::Buzzer)));
 
     set_ini_para(QStringLiteral("m_nUserType"), QStringLiteral("0"));
     set_ini_para(QStringLiteral("m_nMachType"), QStringLiteral("4"));
@@ -157,8 +144,8 @@ void PressDeck::init()
 
 void PressDeck::installation_fix()
 {
-    const QString watchdogOwner = QStringLiteral("sudo chown tpuser %1").arg(dev(kWatchdog));
-    const QString markerPath = dev(kFixMarker);
+    const QString watchdogOwner = QStringLiteral("sudo chown tpuser %1").arg(Platform::path(Where::Watchdog));
+    const QString markerPath = Platform::path(Where::FixMarker);
     const QFileInfo marker(markerPath);
     if (marker.exists() && marker.isFile()) {
         const int rc = Platform::system(watchdogOwner);
@@ -176,7 +163,7 @@ void PressDeck::installation_fix()
 
     const QStringList commands{
         QStringLiteral("gpasswd -a tpuser pulse-access"),
-        QStringLiteral("sudo sed -i  \"s/root/tpuser/\" %1").arg(Platform::path(QStringLiteral("/etc/slim.conf"))),
+        QStringLiteral("sudo sed -i  \"s/root/tpuser/\" %1").arg(Platform::path(Where::SlimConf)),
         watchdogOwner,
         QStringLiteral("sudo reboot"),
     };
@@ -191,15 +178,15 @@ void PressDeck::installation_fix()
 
 void PressDeck::open_watchdog()
 {
-    const QByteArray device = QFile::encodeName(dev(kWatchdog));
+    const QByteArray device = QFile::encodeName(Platform::path(Where::Watchdog));
     // Close-on-exec: shell commands and detached programs must not inherit
     // the device and keep it open after we have closed it.
     m_wdt_fd = ::open(device.constData(), O_WRONLY | O_CLOEXEC);
     if (m_wdt_fd == -1) {
-        qDebug() << "/dev/watchdogfail to open !";
+        qDebug().noquote() << Platform::panelPath(Where::Watchdog) + QStringLiteral("fail to open !");
         return;
     }
-    qDebug() << "/dev/watchdog is opened!";
+    qDebug().noquote() << Platform::panelPath(Where::Watchdog) + QStringLiteral(" is opened!");
 
     int timeout = kWatchdogTimeoutS;
     ::ioctl(m_wdt_fd, WDIOC_SETTIMEOUT, &timeout);
@@ -240,43 +227,35 @@ void PressDeck::handle_cmd(QString cmd)
     const QStringList f = split_cmd(cmd);
     // Other sender tags belong to modules this program does not have.
     if (f.value(0) == QLatin1String("Qml"))
-        Qml_cmd(cmd.mid(5));
-}
-
-const QHash<QString, PressDeck::Handler> &PressDeck::qml_table()
-{
-    static const QHash<QString, Handler> table{
-        {QStringLiteral("Bee"), &PressDeck::cmd_bee},
-        {QStringLiteral("SetBright"), &PressDeck::cmd_set_bright},
-        {QStringLiteral("SetVolume"), &PressDeck::cmd_set_volume},
-        {QStringLiteral("GetMachineTime"), &PressDeck::cmd_get_machine_time},
-        {QStringLiteral("SetMachineTime"), &PressDeck::cmd_set_machine_time},
-        {QStringLiteral("SetShowTempl"), &PressDeck::cmd_show_templ},
-        {QStringLiteral("SetShowHumidy"), &PressDeck::cmd_show_humidy},
-        {QStringLiteral("update_sys"), &PressDeck::cmd_update_sys},
-        {QStringLiteral("update_lang"), &PressDeck::cmd_update_lang},
-        {QStringLiteral("update_Zemtor"), &PressDeck::cmd_update_zemtor},
-        {QStringLiteral("openPDF"), &PressDeck::cmd_open_pdf},
-        {QStringLiteral("set_importPath"), &PressDeck::cmd_set_import_path},
-        {QStringLiteral("set_UDiskPath"), &PressDeck::cmd_set_udisk_path},
-        {QStringLiteral("start_takephoto_progress"), &PressDeck::cmd_start_progress},
-        {QStringLiteral("stop_takephoto_progress"), &PressDeck::cmd_stop_progress},
-        // Meant for a communication module this program does not contain.
-        {QStringLiteral("get_Zemtor"), &PressDeck::cmd_ignored},
-        {QStringLiteral("sendfile"), &PressDeck::cmd_ignored},
-        {QStringLiteral("createGcode"), &PressDeck::cmd_ignored},
-        {QStringLiteral("saveGcodeAs"), &PressDeck::cmd_ignored},
-        {QStringLiteral("Range"), &PressDeck::cmd_ignored},
-    };
-    return table;
+        Qml_cmd(untagged(f));
 }
 
 void PressDeck::Qml_cmd(const QString &cmd)
 {
-    const QStringList f = split_cmd(cmd);
-    const Handler handler = qml_table().value(f.value(0), nullptr);
-    if (handler)
-        (this->*handler)(f);
+    static const BusCommand<PressDeck> commands[] = {
+        {"Bee", &PressDeck::cmd_bee, 1},
+        {"SetBright", &PressDeck::cmd_set_bright, 1},
+        {"SetVolume", &PressDeck::cmd_set_volume, 1},
+        {"GetMachineTime", &PressDeck::cmd_get_machine_time},
+        {"SetMachineTime", &PressDeck::cmd_set_machine_time, 1},
+        {"SetShowTempl", &PressDeck::cmd_show_templ, 1},
+        {"SetShowHumidy", &PressDeck::cmd_show_humidy, 1},
+        {"update_sys", &PressDeck::cmd_update_sys},
+        {"update_lang", &PressDeck::cmd_update_lang},
+        {"update_Zemtor", &PressDeck::cmd_update_zemtor},
+        {"openPDF", &PressDeck::cmd_open_pdf, 1},
+        {"set_importPath", &PressDeck::cmd_set_import_path},
+        {"set_UDiskPath", &PressDeck::cmd_set_udisk_path},
+        {"start_takephoto_progress", &PressDeck::cmd_start_progress, 2},
+        {"stop_takephoto_progress", &PressDeck::cmd_stop_progress},
+        // Meant for a communication module this program does not contain.
+        {"get_Zemtor", &PressDeck::cmd_ignored},
+        {"sendfile", &PressDeck::cmd_ignored},
+        {"createGcode", &PressDeck::cmd_ignored},
+        {"saveGcodeAs", &PressDeck::cmd_ignored},
+        {"Range", &PressDeck::cmd_ignored},
+    };
+    run_command(this, commands, split_cmd(cmd));
 }
 
 void PressDeck::cmd_ignored(const QStringList &f)
@@ -291,15 +270,13 @@ void PressDeck::cmd_bee(const QStringList &f)
     if (try_get_ini_para(QStringLiteral("m_nEnableBtnBee"), QStringLiteral("0")).toInt() == 0)
         return;
     // An empty argument is a release like any other text.
-    if (f.size() < 2)
-        return;
     if (f.at(1) == QLatin1String("1")) {
-        Platform::system(QStringLiteral("echo 1 > %1").arg(dev(kBuzzer)));
+        Platform::system(QStringLiteral("echo 1 > %1").arg(Platform::path(Where::Buzzer)));
         // A plain sleep: a nested event loop here would let the release
         // command overtake the click.
         QThread::msleep(kClickMs);
     }
-    Platform::system(QStringLiteral("echo 0 > %1").arg(dev(kBuzzer)));
+    Platform::system(QStringLiteral("echo 0 > %1").arg(Platform::path(Where::Buzzer)));
 }
 
 void PressDeck::cmd_set_bright(const QStringList &f)
@@ -316,9 +293,9 @@ void PressDeck::apply_brightness(int value)
 {
     set_ini_para(QStringLiteral("m_nBright"), QString::number(value));
     const int param = 200 - value;   // the driver takes a dimming value
-    Platform::system(QStringLiteral("echo %1 > %2").arg(param).arg(dev(kBacklightParam)));
+    Platform::system(QStringLiteral("echo %1 > %2").arg(param).arg(Platform::path(Where::BacklightParam)));
     qDebug().noquote() << "亮度:" << param;
-    Platform::system(QStringLiteral("echo 1 > %1").arg(dev(kBacklightStart)));
+    Platform::system(QStringLiteral("echo 1 > %1").arg(Platform::path(Where::BacklightStart)));
 }
 
 void PressDeck::cmd_set_volume(const QStringList &f)
@@ -377,7 +354,7 @@ void PressDeck::cmd_set_machine_time(const QStringList &f)
             qDebug() << "hardware clock read did not finish";
         const QString hwclock = QString::fromLocal8Bit(r.output).trimmed();
 
-        QFile file(dev(kClockDiagnostics));
+        QFile file(Platform::path(Where::ClockDiagnostics));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
             return;
         file.write(when.toUtf8() + '\n');
@@ -398,37 +375,17 @@ void PressDeck::cmd_update_sys(const QStringList &f)
     Q_UNUSED(f)
     // The update program takes as long as it takes: disarm first.
     closedog();
-    const Platform::Result r = Platform::run(dev(kUpdateProgram), {}, -1);
+    const Platform::Result r = Platform::run(Platform::path(Where::UpdateProgram), {}, -1);
     qDebug() << "update program ended:" << r.exitCode;
-}
-
-bool PressDeck::replace_language_file(const QString &src, const QString &dst)
-{
-    // Copy beside the installed file and swap it in, so a failed copy never
-    // leaves the language without its file.
-    const QString part = dst + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(src, part))
-        return false;
-    QFile copied(part);
-    if (copied.open(QIODevice::ReadWrite)) {
-        sync_file(copied);
-        copied.close();
-    }
-    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(dst).constData()) != 0) {
-        QFile::remove(part);
-        return false;
-    }
-    return true;
 }
 
 void PressDeck::cmd_update_lang(const QStringList &f)
 {
     Q_UNUSED(f)
-    const QString usbDir = dev(kUsbLanguage);
+    const QString usbDir = Platform::path(Where::UsbLanguage);
     if (!QFileInfo(usbDir).isDir())
         return;
-    const QString installedDir = dev(kLanguageDir);
+    const QString installedDir = Platform::path(Where::LanguageDir);
 
     bool failed = false;
     QString refused;
@@ -442,13 +399,14 @@ void PressDeck::cmd_update_lang(const QStringList &f)
         const QString source = usbDir + QLatin1Char('/') + name;
         // Only a plain file that lies on the stick: a link could hand over any file of the panel.
         const QFileInfo fi(source);
-        if (fi.isSymLink() || !fi.isFile() || !Platform::lies_in(source, dev(kUsbDisk))) {
+        if (fi.isSymLink() || !fi.isFile() || !Platform::lies_in(source, Platform::path(Where::UsbDisk))) {
             qDebug() << "language file refused, not a plain file on the USB disk:" << source;
             failed = true;
             refused = name;
             break;
         }
-        if (!replace_language_file(source, installed)) {
+        // A failed copy never leaves the language without its file.
+        if (!AtomicFile::replace_with_copy(installed, source)) {
             failed = true;
             break;
         }
@@ -487,7 +445,7 @@ void PressDeck::cmd_open_pdf(const QStringList &f)
     // One program argument, never a shell line; an absolute path cannot be
     // mistaken for an option of the viewer. Documents come from the USB disk.
     const QString file = Platform::path(f.at(1));
-    if (!Platform::lies_in(file, dev(kUsbDisk))) {
+    if (!Platform::lies_in(file, Platform::path(Where::UsbDisk))) {
         qDebug() << "openPDF refused, not on the USB disk:" << f.at(1);
         return;
     }
@@ -613,13 +571,4 @@ void PressDeck::closeSerial()
 void PressDeck::refreshPort()
 {
     call_motion("refreshPort");
-}
-
-// ---------------------------------------------------------------- messages
-
-void PressDeck::show_message(const QString &info)
-{
-    set_ini_para(QStringLiteral("m_strMessageInfo"), info);
-    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
-    emit m_trans->qml_test(QString());
 }

@@ -2,7 +2,6 @@
 
 #include "BaseModule.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -56,9 +55,6 @@ private slots:
     void progress_step();
 
 private:
-    using Handler = void (PressDeck::*)(const QStringList &);
-    static const QHash<QString, Handler> &qml_table();
-
     void Qml_cmd(const QString &cmd);
 
     // Commands; f[0] is the command word.
@@ -83,8 +79,6 @@ private:
     void open_watchdog();
     void apply_brightness(int value);
     void choose_folder(const QString &key);
-    void show_message(const QString &info);
-    bool replace_language_file(const QString &src, const QString &dst);
     void call_motion(const char *method);
 
     QTimer *m_wdtTimer = nullptr;

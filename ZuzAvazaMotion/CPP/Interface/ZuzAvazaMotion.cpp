@@ -67,7 +67,8 @@ bool segment_arg(const QString &text, int *index)
 } // namespace
 
 // Command words in the order they are tested.
-const ZuzAvazaMotion::Command ZuzAvazaMotion::kCommands[] = {
+// The handlers check their own arguments: a controller value must be a plain integer.
+const BusCommand<ZuzAvazaMotion> ZuzAvazaMotion::kCommands[] = {
     {"set_para", &ZuzAvazaMotion::cmd_set_para},
     {"ini_para", &ZuzAvazaMotion::cmd_ini_para},
     {"set_temperature", &ZuzAvazaMotion::cmd_set_temperature},
@@ -108,7 +109,7 @@ const ZuzAvazaMotion::Command ZuzAvazaMotion::kCommands[] = {
 
 ZuzAvazaMotion::ZuzAvazaMotion(const QString &name, QObject *parent)
     : BaseModule(name, QStringLiteral("null"), parent),
-      m_strTechPath(Platform::projectDir() + QStringLiteral("/Config/TechLibrary/")),
+      m_strTechPath(Platform::path(Platform::PanelPath::TechLibrary) + QLatin1Char('/')),
       m_now([] { return QDateTime::currentDateTime(); })
 {
     // The panel's wired interface gets its fixed address; the outcome does not matter here.
@@ -233,11 +234,11 @@ void ZuzAvazaMotion::handle_cmd(QString cmd)
         const QStringList f = split_cmd(cmd);
         const QString tag = f.value(0);
         if (tag == QLatin1String("Qml")) {
-            Qml_cmd(cmd.mid(5));
+            Qml_cmd(untagged(f));
             if (f.value(1) == QLatin1String("autostop"))
                 qDebug().noquote() << "qml-autostop" << cmd;
         } else if (tag == QLatin1String("ZuzAvazaSerial")) {
-            ZuzAvazaSerial_cmd(cmd.mid(16));
+            ZuzAvazaSerial_cmd(untagged(f));
         } else if (tag == QLatin1String("ParamMge")) {
             // "updataParam" and "getParam" need nothing from this module.
         } else if (tag == QLatin1String("updataParam")) {
@@ -253,27 +254,16 @@ QString ZuzAvazaMotion::GetParaFromFile()
 
 void ZuzAvazaMotion::Qml_cmd(QString cmd)
 {
-    const QStringList f = split_cmd(cmd);
-    const QString word = f.value(0);
-    for (const Command &c : kCommands) {
-        if (word == QLatin1String(c.word)) {
-            (this->*c.run)(f);
-            return;
-        }
-    }
+    run_command(this, kCommands, split_cmd(cmd));
 }
 
 void ZuzAvazaMotion::ZuzAvazaSerial_cmd(QString cmd)
 {
-    const QStringList f = split_cmd(cmd);
-    const QString word = f.value(0);
-    if (word == QLatin1String("UpdateProductionData")) {
-        if (!has_args(f, 1))
-            return;
-        count_production(f.at(1));
-    } else if (word == QLatin1String("ResetE05Count")) {
-        cmd_ResetE05Count(f);
-    }
+    static const BusCommand<ZuzAvazaMotion> commands[] = {
+        {"UpdateProductionData", [](ZuzAvazaMotion *m, const QStringList &f) { m->count_production(f.at(1)); }, 1},
+        {"ResetE05Count", &ZuzAvazaMotion::cmd_ResetE05Count},
+    };
+    run_command(this, commands, split_cmd(cmd));
 }
 
 // ---------------------------------------------------------------- helpers
@@ -500,7 +490,7 @@ void ZuzAvazaMotion::cmd_Grating(const QStringList &f)
     QString v;
     if (!plain_int_arg(f, 1, &v))
         return;
-    Platform::system(QStringLiteral("echo 0 > /sys/class/gpio/gpio362/value"));
+    Platform::system(QStringLiteral("echo 0 > %1").arg(Platform::panelPath(Platform::PanelPath::Buzzer)));
     link_pause();
     RunGcode(param(193, v));
     Qml_cmd(QStringLiteral("ResetE05Count"));
@@ -640,7 +630,7 @@ void ZuzAvazaMotion::cmd_update_show_recv(const QStringList &) {}
 
 void ZuzAvazaMotion::cmd_speeker(const QStringList &)
 {
-    Platform::system(QStringLiteral("aplay %1 &").arg(QStringLiteral("/home/tpuser/Music/44.wav")));
+    Platform::system(QStringLiteral("aplay %1 &").arg(Platform::panelPath(Platform::PanelPath::AlarmSound)));
 }
 
 void ZuzAvazaMotion::cmd_OpenSerial(const QStringList &)
@@ -952,7 +942,7 @@ void ZuzAvazaMotion::create_productini()
             f.close();
     }
     // Every user of the panel reads and writes the tree.
-    Platform::system(QStringLiteral("chmod 777 %1/Config/TechLibrary -R").arg(QStringLiteral(PRESSDECK_PROJECT_DIR)));
+    Platform::system(QStringLiteral("chmod 777 %1 -R").arg(Platform::panelPath(Platform::PanelPath::TechLibrary)));
 }
 
 void ZuzAvazaMotion::check_lockfile(const QString &sdirPath, const QString &sFilename)

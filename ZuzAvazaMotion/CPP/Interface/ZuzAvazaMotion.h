@@ -78,12 +78,7 @@ public slots:
     QString GetParaFromFile();
 
 private:
-    using Handler = void (ZuzAvazaMotion::*)(const QStringList &f);
-    struct Command {
-        const char *word;
-        Handler run;
-    };
-    static const Command kCommands[];
+    static const BusCommand<ZuzAvazaMotion> kCommands[];
 
     // Runs work from outside (bus, timers) one at a time: a command that arrives
     // while another one pauses is run after it, never in the middle of it.

@@ -25,7 +25,6 @@ int ZuzAvazaSerial::m_nRunFlag = 0;
 double ZuzAvazaSerial::m_dAckCount = 0;
 
 namespace {
-const char *const kDevice = "/dev/ttyS3";
 const int kOpenAttempts = 100;
 const int kOpenWaitMs = 10;
 const int kSettleMs = 30;
@@ -146,38 +145,41 @@ void ZuzAvazaSerial::handle_cmd(QString cmd)
 {
     const QStringList parts = split_cmd(cmd);
     if (parts.first() == QLatin1String("Qml"))
-        Qml_cmd(cmd.mid(parts.first().size() + 2));
+        Qml_cmd(untagged(parts));
 }
 
 void ZuzAvazaSerial::Qml_cmd(const QString &cmd)
 {
-    const QStringList parts = split_cmd(cmd);
-    const QString &word = parts.first();
-    if (word == QLatin1String("OpenSerial")) {
-        if (serial)
-            OpenSerial();
-    } else if (word == QLatin1String("CloseSerial")) {
-        if (serial)
-            CloseSerial();
-    } else if (word == QLatin1String("DataSend")) {
-        // The text goes out as it came, "##" inside it included.
-        if (parts.size() > 1)
-            DataSend(cmd.mid(word.size() + 2));
-    } else if (word == QLatin1String("update_UIValue")) {
-        emit m_trans->update_cur_act_temperature(m_nActTemperature);
-        emit m_trans->update_zuzavaza_ambienttemp(m_nAmbientTemperature);
-        emit m_trans->update_zuzavaza_humidity(m_nHumidity);
-    } else if (word == QLatin1String("fresh_parameter")) {
-        emit m_trans->qml_fresh_parameter();
-    }
     // "clearsize", "update_show_send", the file transfer words and the rest: nothing to do.
+    static const BusCommand<ZuzAvazaSerial> commands[] = {
+        {"OpenSerial",
+         [](ZuzAvazaSerial *s, const QStringList &) {
+             if (s->serial)
+                 s->OpenSerial();
+         }},
+        {"CloseSerial",
+         [](ZuzAvazaSerial *s, const QStringList &) {
+             if (s->serial)
+                 s->CloseSerial();
+         }},
+        // The text goes out as it came, "##" inside it included.
+        {"DataSend", [](ZuzAvazaSerial *s, const QStringList &f) { s->DataSend(untagged(f)); }, 1},
+        {"update_UIValue",
+         [](ZuzAvazaSerial *s, const QStringList &) {
+             emit s->m_trans->update_cur_act_temperature(s->m_nActTemperature);
+             emit s->m_trans->update_zuzavaza_ambienttemp(s->m_nAmbientTemperature);
+             emit s->m_trans->update_zuzavaza_humidity(s->m_nHumidity);
+         }},
+        {"fresh_parameter", [](ZuzAvazaSerial *s, const QStringList &) { emit s->m_trans->qml_fresh_parameter(); }},
+    };
+    run_command(this, commands, split_cmd(cmd));
 }
 
 // ---------------------------------------------------------------- port
 
 QString ZuzAvazaSerial::port_location() const
 {
-    return Platform::path(QString::fromLatin1(kDevice));
+    return Platform::path(Platform::PanelPath::SerialPort);
 }
 
 QVector<ZuzAvazaSerial::PortEntry> ZuzAvazaSerial::system_ports() const
@@ -189,7 +191,7 @@ QVector<ZuzAvazaSerial::PortEntry> ZuzAvazaSerial::system_ports() const
         return ports;
     }
     // Desktop: only the sandbox's device folder, never this machine's ports.
-    const QDir dev(Platform::path(QStringLiteral("/dev")));
+    const QDir dev(Platform::path(Platform::PanelPath::DeviceDir));
     const QStringList names = dev.entryList({QStringLiteral("tty*")}, QDir::System | QDir::Files, QDir::Name);
     for (const QString &n : names)
         ports.append({n, dev.absoluteFilePath(n)});
@@ -283,7 +285,7 @@ int ZuzAvazaSerial::OpenSerial()
         case QSerialPort::PermissionError:
             qDebug() << "权限错误，尝试修复权限...";
             Platform::run(QStringLiteral("sudo"),
-                          {QStringLiteral("chmod"), QStringLiteral("666"), QString::fromLatin1(kDevice)}, 30000);
+                          {QStringLiteral("chmod"), QStringLiteral("666"), Platform::panelPath(Platform::PanelPath::SerialPort)}, 30000);
             break;
         case QSerialPort::DeviceNotFoundError:
             qDebug() << "设备不存在，检查硬件连接...";
@@ -450,13 +452,6 @@ void ZuzAvazaSerial::drop_run_control(QStringList dropped)
         return;
     qDebug() << "controller not connected, not sent:" << dropped;
     show_message(tr("控制板未连接，命令未发送"));
-}
-
-void ZuzAvazaSerial::show_message(const QString &info)
-{
-    set_ini_para(QStringLiteral("m_strMessageInfo"), info);
-    set_ini_para(QStringLiteral("m_strMessageCmd"), QString());
-    emit m_trans->qml_test(QString());
 }
 
 bool ZuzAvazaSerial::write_backlog() const

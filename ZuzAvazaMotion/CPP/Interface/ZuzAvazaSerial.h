@@ -133,7 +133,6 @@ private:
     void expire_unanswered();
     // Drops the run-control lines still waiting (and those given) and tells the operator.
     void drop_run_control(QStringList dropped = QStringList());
-    void show_message(const QString &info);
 
     QStringList m_heldLines;
     QTimer *m_pSettleTimer = nullptr;     // read settle after a ready-read
