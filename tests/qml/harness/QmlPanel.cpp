@@ -60,7 +60,7 @@ void QmlPanel::start()
     // start-up download is in the buffer, so each sees its own lines at once.
     QElapsedTimer settle;
     settle.start();
-    while (ZuzAvazaSerial::m_dQueueLen == 0 && settle.elapsed() < 10000)
+    while (link_lines().isEmpty() && settle.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
@@ -104,10 +104,8 @@ QStringList QmlPanel::commands() const
 
 QStringList QmlPanel::link_lines() const
 {
-    QStringList lines;
-    for (int i = 0; i < int(ZuzAvazaSerial::m_dQueueLen) && i < ZuzAvazaSerial::kSlots; ++i)
-        lines << ZuzAvazaSerial::DataSendList[i];
-    return lines;
+    const auto *link = qobject_cast<ZuzAvazaSerial *>(BaseModule::get_module(QStringLiteral("ZuzAvazaSerial")));
+    return link ? link->queued_lines() : QStringList();
 }
 
 void QmlPanel::clear_commands() const
