@@ -108,6 +108,7 @@ public:
             controller->open();
         }
         motion.reset(new ZuzAvazaMotion);
+        motion->set_shutdown_pause(0);   // nothing is left to settle when a case ends
         motion->init();
         if (quiet) {
             motion->m_timerE05->stop();

@@ -127,7 +127,8 @@ ZuzAvazaMotion::~ZuzAvazaMotion()
         delete m_timerE05;
         m_timerE05 = nullptr;
     }
-    Msleep(500);
+    if (m_nShutdownPauseMs > 0)
+        Msleep(m_nShutdownPauseMs);
     delete m_pZuzAvazaSerial;
     m_pZuzAvazaSerial = nullptr;
 }
