@@ -50,12 +50,13 @@ void QmlPanel::start()
         return;
     m_panel = new TestPanel;
     GlobalPara::get_instance()->set_flush_delay(10);
-    QmlTool::set_auto_answer(1);
     m_main = new ACppMain;
     m_main->_create_keyring_obj();
+    m_main->tool()->set_auto_answer(1);
     m_main->create_all_obj();
     m_main->_start_thread();
     m_tool = new RecordingTool(this);
+    m_tool->set_auto_answer(1);
     // Batches wait for the controller's settle time; the tests start once the
     // start-up download is in the buffer, so each sees its own lines at once.
     QElapsedTimer settle;
