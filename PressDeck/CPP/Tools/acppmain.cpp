@@ -142,7 +142,7 @@ void ACppMain::reloadSoft()
     Platform::startDetached(program, args);
 }
 
-int ACppMain::run_application(int &argc, char *argv[], const std::function<void()> &started)
+int ACppMain::run_application(int &argc, char *argv[])
 {
     qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type} %{file}:%{line} %{function}: %{message}"));
 
@@ -158,8 +158,6 @@ int ACppMain::run_application(int &argc, char *argv[], const std::function<void(
     {
         ACppMain cppMain;
         cppMain.init_all();
-        if (started)
-            started();
         code = app.exec();
     }
     return code;
