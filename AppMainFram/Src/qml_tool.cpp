@@ -14,13 +14,6 @@
 #include <QPushButton>
 
 namespace {
-int g_autoAnswer = -1;
-
-bool boxesPossible()
-{
-    return g_autoAnswer < 0 && qobject_cast<QApplication *>(QCoreApplication::instance());
-}
-
 // The screens write only below the configuration tree and read there and on the USB disk.
 QStringList write_roots()
 {
@@ -50,9 +43,9 @@ QString confined(const QString &path, const QStringList &roots, bool orSame, boo
 
 QmlTool::QmlTool(QObject *parent) : QObject(parent) {}
 
-void QmlTool::set_auto_answer(int answer)
+bool QmlTool::boxes_possible() const
 {
-    g_autoAnswer = answer;
+    return m_nAutoAnswer < 0 && qobject_cast<QApplication *>(QCoreApplication::instance());
 }
 
 void QmlTool::send_cmd(const QString &target, const QString &command)
@@ -63,8 +56,8 @@ void QmlTool::send_cmd(const QString &target, const QString &command)
 int QmlTool::show_question_mesgbox(const QString &title, const QString &info, const QString &agree, const QString &reject)
 {
     emit box_shown(QStringLiteral("question"), title, info);
-    if (!boxesPossible())
-        return g_autoAnswer < 0 ? 0 : g_autoAnswer;
+    if (!boxes_possible())
+        return m_nAutoAnswer < 0 ? 0 : m_nAutoAnswer;
     QMessageBox box(QMessageBox::Question, title, info);
     QPushButton *yes = box.addButton(agree.isEmpty() ? tr("确定") : agree, QMessageBox::AcceptRole);
     box.addButton(reject.isEmpty() ? tr("取消") : reject, QMessageBox::RejectRole);
@@ -75,21 +68,21 @@ int QmlTool::show_question_mesgbox(const QString &title, const QString &info, co
 void QmlTool::show_info_mesgbox(const QString &title, const QString &info)
 {
     emit box_shown(QStringLiteral("info"), title, info);
-    if (boxesPossible())
+    if (boxes_possible())
         QMessageBox::information(nullptr, title, info);
 }
 
 void QmlTool::show_warning_mesgbox(const QString &title, const QString &info)
 {
     emit box_shown(QStringLiteral("warning"), title, info);
-    if (boxesPossible())
+    if (boxes_possible())
         QMessageBox::warning(nullptr, title, info);
 }
 
 void QmlTool::show_infobox_RedBtn(const QString &title, const QString &info)
 {
     emit box_shown(QStringLiteral("info"), title, info);
-    if (!boxesPossible())
+    if (!boxes_possible())
         return;
     QMessageBox box(QMessageBox::NoIcon, title, info);
     QPushButton *ok = box.addButton(tr("确定"), QMessageBox::AcceptRole);

@@ -76,7 +76,7 @@ void reportCost(int n)
     MotionStandIn motion;
     ZuzAvazaSerial link;
     link.init();
-    link.m_nProductionCount = 57;   // the count as reported: no production message each time
+    link.set_production_count(57);   // the count as reported: no production message each time
     for (int workState : {0, 1}) {
         const QByteArray report = statusReport(workState);
         const double us = meanMicros(n, [&] { link.handle_received(report); });
@@ -173,7 +173,7 @@ int pollingStall(const TestPanel &panel, int seconds, const QString &simBinary)
     for (const QString &b : batch)
         lines << ZuzAvazaSerial::frame_line(b);
     link.enqueue_batch(lines);
-    printf("batch %s, then polling every %d ms\n", qPrintable(batch.join(QLatin1Char(' '))), link.m_nPollPeriod);
+    printf("batch %s, then polling every %d ms\n", qPrintable(batch.join(QLatin1Char(' '))), link.poll_period());
     if (!waitFor([&] { return reports > 0; }, 10000)) {
         fprintf(stderr, "bench_link: no status report within 10 s\n");
         return 1;

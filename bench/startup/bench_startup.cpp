@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -84,15 +85,34 @@ void hookFrames(QQuickWindow *w)
     }, Qt::DirectConnection);
 }
 
+// Hooks the frames of the main window as it is shown, before its first frame.
+class ShowWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *w = qobject_cast<QQuickWindow *>(watched)) {
+                hookFrames(w);
+                QCoreApplication::instance()->removeEventFilter(this);
+            }
+        }
+        return false;
+    }
+};
+
+void watchWindows()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(new ShowWatcher(app));
+}
+
 int runPanel(int argc, char *argv[])
 {
-    // The panel's own start-up, with the frame hook added once the window is loaded.
-    return ACppMain::run_application(argc, argv, [] {
-        const QWindowList windows = QGuiApplication::topLevelWindows();
-        for (QWindow *w : windows)
-            if (auto *q = qobject_cast<QQuickWindow *>(w))
-                hookFrames(q);
-    });
+    // The panel's own start-up as main() runs it; the watcher comes in with the application object.
+    qAddPreRoutine(watchWindows);
+    return ACppMain::run_application(argc, argv);
 }
 
 // ---------------------------------------------------------------- the harness (parent)

@@ -172,11 +172,11 @@ int run_writer(const QString &root, qint64 base)
         default: {
             // As the link does for every change of the controller's count.
             ZuzAvazaSerial *link = motion.m_pZuzAvazaSerial;
-            ++link->m_nProductionCount;
+            link->set_production_count(link->production_count() + 1);
             params.send_cmd(QStringLiteral("ZuzAvazaMotion"),
                             QStringLiteral("ZuzAvazaSerial##UpdateProductionData##")
-                                + QString::number(link->m_nProductionCount));
-            say("P " + QByteArray::number(link->m_nProductionCount) + ' ' + QByteArray::number(motion.m_nTodayProduNum));
+                                + QString::number(link->production_count()));
+            say("P " + QByteArray::number(link->production_count()) + ' ' + QByteArray::number(motion.m_nTodayProduNum));
             return;
         }
         }

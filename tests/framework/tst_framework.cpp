@@ -412,8 +412,6 @@ void TstFramework::folder_overrides()
 
 void TstFramework::reload_soft_saves_flag_and_restarts_same_program()
 {
-    // Set here, not only by ctest: a test binary run by hand must not restart itself for real.
-    qputenv("PRESSDECK_DRY_RESTART", "1");
     TestPanel panel;
     GlobalPara::get_instance()->set_para(QStringLiteral("m_nNeedCheckDoubleExe"), QStringLiteral("1"));
     {
@@ -427,7 +425,8 @@ void TstFramework::reload_soft_saves_flag_and_restarts_same_program()
     QSettings s(GlobalPara::get_instance()->file_name(), QSettings::IniFormat);
     QCOMPARE(s.value(QStringLiteral("m_nNeedCheckDoubleExe")).toString(), QStringLiteral("0"));
     const QStringList args = QCoreApplication::arguments().mid(1);
-    const QString expected = QStringLiteral("restart %1 %2").arg(QCoreApplication::applicationFilePath(), args.join(' '));
+    // The desktop build journals the restart instead of starting a second copy.
+    const QString expected = (QStringList{QCoreApplication::applicationFilePath()} + args).join(' ');
     QCOMPARE(panel.commands(), QStringList{expected});
 }
 

@@ -44,23 +44,26 @@ private:
     QtMessageHandler m_prev = nullptr;
 };
 
-inline void reset_link_statics()
+// The link of the module under test, found on the bus as the screens find it.
+inline ZuzAvazaSerial *the_link()
 {
-    for (QString &s : ZuzAvazaSerial::DataSendList)
-        s.clear();
-    ZuzAvazaSerial::m_dQueueLen = 0;
-    ZuzAvazaSerial::m_nSendIndex = 0;
-    ZuzAvazaSerial::m_nRunFlag = 0;
-    ZuzAvazaSerial::m_dAckCount = 0;
+    return qobject_cast<ZuzAvazaSerial *>(BaseModule::get_module(QStringLiteral("ZuzAvazaSerial")));
 }
 
 // Lines waiting in the link's batch buffer.
 inline QStringList queued_lines()
 {
-    QStringList out;
-    for (int i = 0; i < int(ZuzAvazaSerial::m_dQueueLen); ++i)
-        out << ZuzAvazaSerial::DataSendList[i];
-    return out;
+    const ZuzAvazaSerial *link = the_link();
+    return link ? link->queued_lines() : QStringList();
+}
+
+// A status report of 15 fields carrying number = value, as the controller sends it.
+inline QByteArray status_report(int number, int value)
+{
+    QStringList fields{QStringLiteral("$%1=%2").arg(number).arg(value)};
+    while (fields.size() < 15)
+        fields << QStringLiteral("$%1=0").arg(200 + fields.size());
+    return fields.join(QStringLiteral("##")).toLatin1() + '\n';
 }
 
 // The wire form of a controller line, computed here independently of the link.
@@ -83,17 +86,12 @@ inline QStringList on_wire(const QStringList &lines)
 class MotionRig
 {
 public:
-    MotionRig()
-    {
-        reset_link_statics();
-        QDir().mkpath(productionDir());
-    }
+    MotionRig() { QDir().mkpath(productionDir()); }
     ~MotionRig()
     {
         // The module goes first: it closes the port before the far end disappears.
         motion.reset();
         controller.reset();
-        reset_link_statics();
     }
 
     QString techPath() const { return panel.projectDir() + QStringLiteral("/Config/TechLibrary/"); }
@@ -102,7 +100,7 @@ public:
     QString portPath() const { return panel.root() + QStringLiteral("/dev/ttyS3"); }
 
     // Creates the module and runs init(); with quiet, the sleep timer and the start-up
-    // download are stopped and the buffer emptied so a test sees only its own lines.
+    // download are stopped so a test sees only its own lines.
     ZuzAvazaMotion *start(bool quiet = true)
     {
         if (!controller) {
@@ -110,11 +108,11 @@ public:
             controller->open();
         }
         motion.reset(new ZuzAvazaMotion);
+        motion->set_shutdown_pause(0);   // nothing is left to settle when a case ends
         motion->init();
         if (quiet) {
             motion->m_timerE05->stop();
             motion->m_timerIniPara->stop();
-            reset_link_statics();
         }
         return motion.get();
     }

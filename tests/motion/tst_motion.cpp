@@ -232,7 +232,7 @@ void TstMotion::lines_on_the_wire()
     m->handle_cmd(cmd);
     QCOMPARE(queued_lines(), on_wire(lines));
     // Every transmitting command leaves the link in its batch state.
-    QCOMPARE(ZuzAvazaSerial::m_nRunFlag, 1);
+    QVERIFY(m->m_pZuzAvazaSerial->batch_running());
 }
 
 void TstMotion::check_values_and_white_space()
@@ -267,7 +267,8 @@ void TstMotion::temperature_direction()
     QFETCH(QString, up);
     ZuzAvazaMotion *m = rig->start();
     rig->setStore({"m_nDestTemperature=180.5", "m_nTempUp=x"});
-    m->m_pZuzAvazaSerial->m_nActTemperature = actual;
+    m->m_pZuzAvazaSerial->handle_received(status_report(99, actual));
+    QCOMPARE(m->m_pZuzAvazaSerial->actual_temperature(), actual);
     m->handle_cmd(QStringLiteral("Qml##set_temperature"));
     QCOMPARE(rig->panel.para(QStringLiteral("m_nTempUp")), up);
     QCOMPARE(queued_lines().value(0), on_wire(QStringLiteral("$100=1805")));
@@ -338,7 +339,7 @@ void TstMotion::refused_commands()
     m->handle_cmd(cmd);
 
     QCOMPARE(queued_lines(), QStringList());
-    QCOMPARE(ZuzAvazaSerial::m_nRunFlag, 0);   // not even the link pause
+    QVERIFY(!m->m_pZuzAvazaSerial->batch_running());   // nothing loaded
     QCOMPARE(rig->panel.commands(), QStringList());
     QCOMPARE(img.count(), 0);
     QCOMPARE(del.count(), 0);
@@ -383,7 +384,7 @@ void TstMotion::run_control_never_goes_out_on_its_own()
 
     if (when == QLatin1String("queued")) {
         peer->hangUp();
-        QTRY_VERIFY(!link->m_bIsSerialOpen);
+        QTRY_VERIFY(!link->is_open());
         m->handle_cmd(QStringLiteral("Qml##autostart"));
         m->handle_cmd(QStringLiteral("Qml##set_temperature"));
     } else {
@@ -495,11 +496,11 @@ void TstMotion::wake_up()
     if (asleep) {
         m->handle_cmd(QStringLiteral("Qml##E05##1"));
         QCOMPARE(m->m_nE05Std, 1);
-        reset_link_statics();
     }
+    const int before = queued_lines().size();   // the lines that put it to sleep
     m->m_nTimeOutE05 = 100;
     m->handle_cmd(cmd);
-    QCOMPARE(queued_lines(), on_wire(lines));
+    QCOMPARE(queued_lines().mid(before), on_wire(lines));
     const bool stillAsleep = asleep && (cmd.endsWith(QLatin1String("E05##1")) || cmd.contains(QLatin1String("infrared")));
     QCOMPARE(m->m_nE05Std, stillAsleep ? 1 : 0);
     if (!stillAsleep)
@@ -548,7 +549,7 @@ void TstMotion::delete_counter()
         QCOMPARE(spy.at(0).at(1).toInt(), index);
     }
     QCOMPARE(queued_lines(), QStringList());
-    QCOMPARE(ZuzAvazaSerial::m_nRunFlag, 0);
+    QVERIFY(!m->m_pZuzAvazaSerial->batch_running());
 }
 
 void TstMotion::countdown_segments_are_relayed()
@@ -606,17 +607,17 @@ void TstMotion::calib_pressure()
     ZuzAvazaMotion *m = rig->start();
     rig->setStore({"m_nTareValue=1000", "m_dCalibWeight=10.05"});
     ZuzAvazaSerial *link = m->m_pZuzAvazaSerial;
-    const double ratioBefore = link->m_dADCratio;
-    link->m_nPressADC = reading;
+    const double ratioBefore = link->adc_ratio();
+    link->set_pressure_reading(reading);
     m->handle_cmd(QStringLiteral("Qml##CalibPressure##") + arg);
     QCOMPARE(rig->panel.para(QStringLiteral("m_nTareValue")), tare);
     if (arg == QLatin1String("0"))
-        QCOMPARE(link->m_nTareValue, reading);
+        QCOMPARE(link->tare(), reading);
     QCOMPARE(rig->panel.para(QStringLiteral("m_dADCratio"), QStringLiteral("unset")), ratio);
     if (ratio == QLatin1String("unset"))
-        QCOMPARE(link->m_dADCratio, ratioBefore);
+        QCOMPARE(link->adc_ratio(), ratioBefore);
     else
-        QCOMPARE(link->m_dADCratio, 0.005);
+        QCOMPARE(link->adc_ratio(), 0.005);
     QCOMPARE(queued_lines(), QStringList());
 }
 
@@ -744,7 +745,7 @@ void TstMotion::clearcount_empties_files_and_counts()
     const QDate day(2024, 3, 10);
     m->set_now_function([day] { return QDateTime(day, QTime(9, 0)); });
     m->handle_cmd(QStringLiteral("ZuzAvazaSerial##UpdateProductionData##8"));
-    m->m_pZuzAvazaSerial->m_nProductionCount = 8;
+    m->m_pZuzAvazaSerial->set_production_count(8);
     const QString dir = rig->productionDir() + QLatin1Char('/');
     for (const char *name : {"ProductionCount.ini.lock", "Production_old.ini", "Productionlog.txt", "Other.ini", "production.txt"}) {
         QFile f(dir + QLatin1String(name));
@@ -763,7 +764,7 @@ void TstMotion::clearcount_empties_files_and_counts()
     QCOMPARE(rig->panel.para(QStringLiteral("m_nProductionCount")), QStringLiteral("0"));
     QCOMPARE(rig->panel.para(QStringLiteral("m_nTodayProduNum")), QStringLiteral("0"));
     QCOMPARE(m->m_nTodayProduNum, 0);
-    QCOMPARE(m->m_pZuzAvazaSerial->m_nProductionCount, 0);
+    QCOMPARE(m->m_pZuzAvazaSerial->production_count(), 0);
     QCOMPARE(m->m_curDate, day);
     QCOMPARE(rig->panel.para(QStringLiteral("m_curDate")), QStringLiteral("2024-03-10"));
     QCOMPARE(count.count(), 1);
@@ -778,11 +779,14 @@ void TstMotion::clearcount_empties_files_and_counts()
 void TstMotion::plan_reset()
 {
     ZuzAvazaMotion *m = rig->start();
-    rig->panel.setPara(QStringLiteral("m_nProductionDone"), QStringLiteral("1"));
-    m->m_pZuzAvazaSerial->m_nProductionDone = 1;
+    // The controller reports the plan complete.
+    rig->setStore({"m_nUseProductionSet=1", "m_nProductionSet=5"});
+    m->m_pZuzAvazaSerial->handle_received(status_report(123, 5));
+    QCOMPARE(m->m_pZuzAvazaSerial->production_done(), 1);
+    QCOMPARE(rig->panel.para(QStringLiteral("m_nProductionDone")), QStringLiteral("1"));
     m->handle_cmd(QStringLiteral("Qml##set_production##0"));
     QCOMPARE(queued_lines(), on_wire(QStringList{"$195=0"}));
-    QCOMPARE(m->m_pZuzAvazaSerial->m_nProductionDone, 0);
+    QCOMPARE(m->m_pZuzAvazaSerial->production_done(), 0);
     QCOMPARE(rig->panel.para(QStringLiteral("m_nProductionDone")), QStringLiteral("0"));
 }
 
@@ -868,8 +872,8 @@ void TstMotion::start_up()
     QCOMPARE(queued_lines(), QStringList());
     m->handle_cmd(QStringLiteral("Qml##ChangeMaterialPara##200##15"));
     QCOMPARE(queued_lines(), QStringList());
-    QVERIFY(!m->m_pZuzAvazaSerial->m_pSendTimer->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(ZuzAvazaSerial::m_dQueueLen > 0, 6000);
+    QVERIFY(!m->m_pZuzAvazaSerial->send_timer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!queued_lines().isEmpty(), 6000);
     const qint64 downloadAt = clock.elapsed() - initDone;
     QVERIFY2(downloadAt >= 1900 && downloadAt <= 4000, qPrintable(QString::number(downloadAt)));
     QCOMPARE(queued_lines(),

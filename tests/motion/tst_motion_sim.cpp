@@ -30,7 +30,6 @@ private slots:
 void TstMotionSim::start_up_download_reaches_the_controller()
 {
     TestPanel panel;
-    reset_link_statics();
     QDir().mkpath(panel.projectDir() + QStringLiteral("/Config/TechLibrary/Production"));
     for (const char *kv : {"m_nUseSeparateCounter=0", "m_nDestTemperature=165", "m_nDestTimerL1=20",
                            "m_nDestTimerL2=5", "m_nDestPress=70", "m_nCurCountIndexL=1", "m_dTemperatureOffset=2.5",
@@ -88,7 +87,6 @@ void TstMotionSim::start_up_download_reaches_the_controller()
 
     m.reset();
     sim.stop();
-    reset_link_statics();
 }
 
 QTEST_GUILESS_MAIN(TstMotionSim)

@@ -145,7 +145,6 @@ void TstPressDeck::cleanup()
         delete m_deck;
         m_deck = nullptr;
     }
-    PressDeck::set_folder_chooser(nullptr);
     delete m_panel;
     m_panel = nullptr;
 }
@@ -666,7 +665,7 @@ void TstPressDeck::folder_choice()
         m_panel->setPara(key, stored);
     startQuiet();
     QStringList asked;
-    PressDeck::set_folder_chooser([&](const QString &title, const QString &from) {
+    m_deck->set_folder_chooser([&](const QString &title, const QString &from) {
         asked << title << from;
         return chosen;
     });

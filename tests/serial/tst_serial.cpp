@@ -189,9 +189,9 @@ private slots:
             const qint64 gap = lines[i].ms - lines[i - 1].ms;
             QVERIFY2(gap >= 120 && gap <= 400, qPrintable(QString::number(gap)));
         }
-        QCOMPARE(ZuzAvazaSerial::m_nRunFlag, 0);
-        QCOMPARE(ZuzAvazaSerial::m_dQueueLen, 0.0);
-        QVERIFY(m_link->m_strPendingCmd.isEmpty());
+        QVERIFY(!m_link->batch_running());
+        QCOMPARE(m_link->queued_lines(), QStringList());
+        QVERIFY(m_link->pending_line().isEmpty());
     }
 
     void acknowledgementRule_data()
@@ -230,7 +230,7 @@ private slots:
             const qint64 gap = m_peer->lines[i].ms - m_peer->lines[i - 1].ms;
             QVERIFY2(gap >= 120 && gap <= 400, qPrintable(QString::number(gap)));
         }
-        QCOMPARE(ZuzAvazaSerial::m_nRunFlag, 1);
+        QVERIFY(m_link->batch_running());
     }
 
     // A controller that answers each line late, and one line never: an answer to an
@@ -265,7 +265,7 @@ private slots:
         QCOMPARE(sent.last(), QString::fromLatin1(withheld));
         sent.removeDuplicates();
         QCOMPARE(sent, QStringList({bare(batch[0]), bare(batch[1]), bare(batch[2]), bare(batch[3])}));
-        QCOMPARE(m_link->m_strPendingCmd, batch[3]);
+        QCOMPARE(m_link->pending_line(), batch[3]);
 
         // Once the controller takes the line, the rest follows in order, each line once acknowledged.
         withholding = false;
@@ -305,30 +305,30 @@ private slots:
         QStringList big;
         for (int i = 0; i < 999; ++i)
             big << ZuzAvazaSerial::frame_line(QStringLiteral("$300=%1").arg(i));
-        const QString guard = ZuzAvazaSerial::DataSendList[ZuzAvazaSerial::kSlots - 1];
+        const QString guard = m_link->buffer_slot(ZuzAvazaSerial::kSlots - 1);
 
         m_link->enqueue_batch(kBatch);
         m_link->enqueue_batch(big);   // 3 + 999 slots would run past the end
-        QCOMPARE(ZuzAvazaSerial::m_dQueueLen, 3.0);
+        QCOMPARE(m_link->queued_lines(), kBatch);
         QCOMPARE(m_link->held_line_count(), 999);
-        QCOMPARE(ZuzAvazaSerial::DataSendList[ZuzAvazaSerial::kSlots - 1], guard);
+        QCOMPARE(m_link->buffer_slot(ZuzAvazaSerial::kSlots - 1), guard);
 
         QTRY_VERIFY_WITH_TIMEOUT(m_peer->lines.size() >= 6, 5000);
         const QStringList expected = {bare(kBatch[0]), bare(kBatch[1]), bare(kBatch[2]), bare(big[0]),
                                       bare(big[1]), bare(big[2])};
         QCOMPARE(texts(m_peer->lines).mid(0, 6), expected);
-        QCOMPARE(ZuzAvazaSerial::m_dQueueLen, 999.0);
+        QCOMPARE(m_link->queued_lines().size(), 999);
         QCOMPARE(m_link->held_line_count(), 0);
-        QCOMPARE(ZuzAvazaSerial::m_nRunFlag, 1);
+        QVERIFY(m_link->batch_running());
 
         // A batch larger than the whole buffer goes out in buffer-sized parts.
         m_link.reset();
         m_link.reset(new ZuzAvazaSerial());
         QStringList huge = big + big;
         m_link->enqueue_batch(huge);
-        QCOMPARE(ZuzAvazaSerial::m_dQueueLen, double(ZuzAvazaSerial::kSlots));
+        QCOMPARE(m_link->queued_lines().size(), ZuzAvazaSerial::kSlots);
         QCOMPARE(m_link->held_line_count(), huge.size() - ZuzAvazaSerial::kSlots);
-        QCOMPARE(ZuzAvazaSerial::DataSendList[ZuzAvazaSerial::kSlots - 1], huge[ZuzAvazaSerial::kSlots - 1]);
+        QCOMPARE(m_link->buffer_slot(ZuzAvazaSerial::kSlots - 1), huge[ZuzAvazaSerial::kSlots - 1]);
     }
 
     void statusReports_data()
@@ -423,13 +423,13 @@ private slots:
         QCOMPARE(m_motion->commands, toMotion);
 
         if (QByteArray(QTest::currentDataTag()) == "piece count jumps by one per report once seen twice")
-            QCOMPARE(m_link->m_nProductionCount, 5);
+            QCOMPARE(m_link->production_count(), 5);
         if (QByteArray(QTest::currentDataTag()) == "plan reached once") {
             QCOMPARE(m_panel->para(QStringLiteral("m_nProductionDone")), QStringLiteral("1"));
-            QCOMPARE(m_link->m_nProductionDone, 1);
+            QCOMPARE(m_link->production_done(), 1);
         }
         if (QByteArray(QTest::currentDataTag()) == "work state 3 only stored")
-            QCOMPARE(m_link->m_nWorkStd, 3);
+            QCOMPARE(m_link->work_state(), 3);
     }
 
     void repliesDuringBatchAreNoReports()
@@ -441,8 +441,8 @@ private slots:
         QTRY_VERIFY(!m_peer->lines.isEmpty());
         m_peer->write(report({{99, 950}}));
         QTest::qWait(300);
-        QCOMPARE(m_link->m_strPendingCmd, kBatch[0]);   // no "ik" in it: no acknowledgement
-        QCOMPARE(ZuzAvazaSerial::m_dAckCount, 0.0);
+        QCOMPARE(m_link->pending_line(), kBatch[0]);   // no "ik" in it: no acknowledgement
+        QCOMPARE(m_link->acknowledged(), 0);
         QCOMPARE(seen.list, QStringList());             // and it is no status report either
     }
 
@@ -464,10 +464,10 @@ private slots:
         QTRY_COMPARE(m_peer->raw, QByteArray("$1=2##x\n"));
 
         BaseModule::bus_send(QStringLiteral("ZuzAvazaSerial"), QStringLiteral("Qml##CloseSerial"));
-        QVERIFY(!m_link->serial->isOpen());
+        QVERIFY(!m_link->port()->isOpen());
         QCOMPARE(port.last().at(0).toInt(), 0);
         BaseModule::bus_send(QStringLiteral("ZuzAvazaSerial"), QStringLiteral("Qml##OpenSerial"));
-        QVERIFY(m_link->serial->isOpen());
+        QVERIFY(m_link->port()->isOpen());
         QCOMPARE(port.last().at(0).toInt(), 1);
         QCOMPARE(m_panel->para(QStringLiteral("m_nSerialisOpen")), QStringLiteral("1"));
         QCOMPARE(m_panel->para(QStringLiteral("m_nCardConnectStd")), QStringLiteral("1"));
@@ -497,8 +497,8 @@ private slots:
         QCOMPARE(port.last().at(0).toInt(), 0);
         QCOMPARE(m_panel->para(QStringLiteral("m_nSerialisOpen")), QStringLiteral("0"));
         QCOMPARE(m_panel->para(QStringLiteral("m_nCardConnectStd")), QStringLiteral("0"));
-        QVERIFY(!m_link->m_bIsSerialOpen);
-        QVERIFY(!m_link->m_pSendTimer && !m_link->m_pPollTimer);
+        QVERIFY(!m_link->is_open());
+        QVERIFY(!m_link->send_timer() && !m_link->poll_timer());
     }
 
     void permissionIsRepaired()
@@ -537,7 +537,7 @@ private slots:
         QCOMPARE(m_panel->para(QStringLiteral("m_nSerialTotalNum")), QStringLiteral("2"));
         QCOMPARE(m_panel->para(QStringLiteral("m_sPortName_0")), QStringLiteral("ttyS3"));
         QCOMPARE(m_panel->para(QStringLiteral("m_sPortName_1")), QStringLiteral("ttyUSB0"));
-        QCOMPARE(m_link->serial->stopBits(), QSerialPort::TwoStop);
+        QCOMPARE(m_link->port()->stopBits(), QSerialPort::TwoStop);
         termios t;
         QCOMPARE(::tcgetattr(m_peer->slaveFd(), &t), 0);
         QVERIFY(t.c_cflag & CSTOPB);
@@ -599,11 +599,11 @@ private slots:
         QTest::qWait(3000);
         const double cpu = cpuSeconds() - cpu0;
         QVERIFY2(cpu < 0.6, qPrintable(QString::number(cpu)));
-        QVERIFY(!m_link->m_bIsSerialOpen);
+        QVERIFY(!m_link->is_open());
 
         m_peer->lines.clear();
         QVERIFY(m_peer->open());
-        QTRY_VERIFY_WITH_TIMEOUT(m_link->m_bIsSerialOpen, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_link->is_open(), 4000);
         QCOMPARE(port.last().at(0).toInt(), 1);
         // Polling carries on with the new line.
         QTRY_VERIFY_WITH_TIMEOUT(texts(m_peer->lines).count(QStringLiteral("$?")) >= 2, 3000);
@@ -619,7 +619,7 @@ private slots:
         m_link->enqueue_batch(kBatch);
         const qint64 stall = longestStall(1500);   // about ten send steps against a full line
         QVERIFY2(stall < 100, qPrintable(QString::number(stall)));
-        QCOMPARE(m_link->serial->bytesToWrite(), qint64(kBatch[0].size()));   // one copy, not a pile
+        QCOMPARE(m_link->port()->bytesToWrite(), qint64(kBatch[0].size()));   // one copy, not a pile
 
         m_peer->setReading(true);
         QTRY_VERIFY_WITH_TIMEOUT(texts(m_peer->lines).contains(QStringLiteral("$?")), 5000);

@@ -34,8 +34,13 @@ public:
     Q_INVOKABLE bool delete_file(const QString &strPath);
 
     // Tests answer boxes without a modal loop: -1 shows real boxes.
-    static void set_auto_answer(int answer);
+    void set_auto_answer(int answer) { m_nAutoAnswer = answer; }
 
 signals:
     void box_shown(QString kind, QString title, QString info);
+
+private:
+    bool boxes_possible() const;
+
+    int m_nAutoAnswer = -1;
 };

@@ -43,8 +43,6 @@ const int kClickMs = 15;
 // hold the GUI thread near the watchdog's 10 s.
 const int kClockReadMs = 3000;
 
-PressDeck::FolderChooser g_folderChooser;
-PressDeck::QuestionAnswer g_questionAnswer;
 
 // An argument the handler reads: absent or empty counts as missing.
 bool has_arg(const QStringList &f, int i)
@@ -75,16 +73,6 @@ PressDeck::~PressDeck()
         m_wdtTimer->stop();
     if (m_progressTimer)
         m_progressTimer->stop();
-}
-
-void PressDeck::set_folder_chooser(FolderChooser chooser)
-{
-    g_folderChooser = std::move(chooser);
-}
-
-void PressDeck::set_question_answer(QuestionAnswer answer)
-{
-    g_questionAnswer = std::move(answer);
 }
 
 bool PressDeck::is_machine_time_text(const QString &text)
@@ -473,8 +461,8 @@ void PressDeck::choose_folder(const QString &key)
     const QString title = tr("文件路径");
 
     QString chosen;
-    if (g_folderChooser)
-        chosen = g_folderChooser(title, start);
+    if (m_folderChooser)
+        chosen = m_folderChooser(title, start);
     else if (widgets_available())
         chosen = QFileDialog::getExistingDirectory(nullptr, title, start);
     if (chosen.isEmpty())
@@ -528,8 +516,8 @@ void PressDeck::exitSoft()
 
 int PressDeck::show_question_productionDone(const QString &title, const QString &info)
 {
-    if (g_questionAnswer)
-        return g_questionAnswer(title, info);
+    if (m_questionAnswer)
+        return m_questionAnswer(title, info);
     if (!widgets_available())
         return 0;
     QMessageBox box(QMessageBox::Question, title, info);

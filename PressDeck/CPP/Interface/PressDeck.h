@@ -34,8 +34,8 @@ public:
     // folder, empty when cancelled; the question gets (title, info).
     using FolderChooser = std::function<QString(const QString &, const QString &)>;
     using QuestionAnswer = std::function<int(const QString &, const QString &)>;
-    static void set_folder_chooser(FolderChooser chooser);
-    static void set_question_answer(QuestionAnswer answer);
+    void set_folder_chooser(FolderChooser chooser) { m_folderChooser = std::move(chooser); }
+    void set_question_answer(QuestionAnswer answer) { m_questionAnswer = std::move(answer); }
 
     // "year-month-day hour:minute:second", 1 to 4 digits a field, nothing else.
     static bool is_machine_time_text(const QString &text);
@@ -81,6 +81,8 @@ private:
     void choose_folder(const QString &key);
     void call_motion(const char *method);
 
+    FolderChooser m_folderChooser;
+    QuestionAnswer m_questionAnswer;
     QTimer *m_wdtTimer = nullptr;
     QTimer *m_progressTimer = nullptr;
     int m_wdt_fd = -1;

@@ -24,7 +24,6 @@
 #include <QThread>
 #include <QTextCodec>
 #include <QTranslator>
-#include <QProcess>
 
 namespace {
 const char *const kTranslations[] = {"Translate_CN.qm", "Translate_EN.qm", "Translate_DE.qm", "Translate_FR.qm",
@@ -139,15 +138,11 @@ void ACppMain::reloadSoft()
     const QString program = QCoreApplication::applicationFilePath();
     const QStringList args = QCoreApplication::arguments().mid(1);
     QCoreApplication::exit(0);
-    // Restarting ourselves is no privileged command, so the desktop does it too;
-    // tests only journal it.
-    if (qEnvironmentVariableIsSet("PRESSDECK_DRY_RESTART"))
-        Platform::journal(QStringLiteral("restart ") + program + QLatin1Char(' ') + args.join(QLatin1Char(' ')));
-    else
-        QProcess::startDetached(program, args);
+    // Through the platform layer like every other program started: a desktop build journals it.
+    Platform::startDetached(program, args);
 }
 
-int ACppMain::run_application(int &argc, char *argv[], const std::function<void()> &started)
+int ACppMain::run_application(int &argc, char *argv[])
 {
     qSetMessagePattern(QStringLiteral("%{time yyyy-MM-dd hh:mm:ss.zzz} %{type} %{file}:%{line} %{function}: %{message}"));
 
@@ -163,8 +158,6 @@ int ACppMain::run_application(int &argc, char *argv[], const std::function<void(
     {
         ACppMain cppMain;
         cppMain.init_all();
-        if (started)
-            started();
         code = app.exec();
     }
     return code;

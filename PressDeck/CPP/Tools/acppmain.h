@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // The application object: registers the modules, starts them and loads the UI.
 class ACppMain : public BaseCppMain
 {
@@ -21,8 +19,7 @@ public:
     // Global store, translation and font, in start-up order.
     static void prepare_application();
     // The whole process entry: application object, start-up order, event loop.
-    // `started` runs once the window is loaded (the start-up benchmark hooks in there).
-    static int run_application(int &argc, char *argv[], const std::function<void()> &started = {});
+    static int run_application(int &argc, char *argv[]);
 
     Q_INVOKABLE void reloadSoft();
 

@@ -128,7 +128,8 @@ ZuzAvazaMotion::~ZuzAvazaMotion()
         delete m_timerE05;
         m_timerE05 = nullptr;
     }
-    Msleep(500);
+    if (m_nShutdownPauseMs > 0)
+        Msleep(m_nShutdownPauseMs);
     delete m_pZuzAvazaSerial;
     m_pZuzAvazaSerial = nullptr;
 }
@@ -321,10 +322,10 @@ bool ZuzAvazaMotion::plain_int_arg(const QStringList &f, int i, QString *out)
 
 void ZuzAvazaMotion::link_pause()
 {
-    if (m_pZuzAvazaSerial && m_pZuzAvazaSerial->m_pPollTimer)
-        m_pZuzAvazaSerial->m_pPollTimer->stop();
+    // The link enters its batch state itself when the batch is loaded.
+    if (m_pZuzAvazaSerial)
+        m_pZuzAvazaSerial->pause_poll();
     Msleep(50);
-    ZuzAvazaSerial::m_nRunFlag = 1;
 }
 
 QString ZuzAvazaMotion::temperature_line(double celsius)
@@ -332,7 +333,7 @@ QString ZuzAvazaMotion::temperature_line(double celsius)
     const QString value = real_text(celsius * 10.0);
     // Compare what goes on the wire, not a product with a rounding error.
     const double tenths = value.toDouble();
-    const int actual = m_pZuzAvazaSerial ? m_pZuzAvazaSerial->m_nActTemperature : 30;
+    const int actual = m_pZuzAvazaSerial ? m_pZuzAvazaSerial->actual_temperature() : 30;
     set_ini_para(QStringLiteral("m_nTempUp"), tenths >= actual ? QStringLiteral("1") : QStringLiteral("0"),
                  QStringLiteral("General"));
     return param(100, value);
@@ -509,7 +510,7 @@ void ZuzAvazaMotion::cmd_set_production(const QStringList &f)
     link_pause();
     RunGcode(param(195, v));
     if (m_pZuzAvazaSerial)
-        m_pZuzAvazaSerial->m_nProductionDone = 0;
+        m_pZuzAvazaSerial->clear_production_done();
     set_ini_para(QStringLiteral("m_nProductionDone"), QStringLiteral("0"), QStringLiteral("General"));
 }
 
@@ -645,8 +646,8 @@ void ZuzAvazaMotion::cmd_CloseSerial(const QStringList &)
 
 void ZuzAvazaMotion::cmd_BreakReadPara(const QStringList &)
 {
-    if (m_pZuzAvazaSerial && m_pZuzAvazaSerial->m_pPollTimer)
-        m_pZuzAvazaSerial->m_pPollTimer->stop();
+    if (m_pZuzAvazaSerial)
+        m_pZuzAvazaSerial->pause_poll();
     Msleep(200);
 }
 
@@ -685,11 +686,11 @@ void ZuzAvazaMotion::cmd_CalibPressure(const QStringList &f)
 {
     if (!has_args(f, 1))
         return;
-    const int r = m_pZuzAvazaSerial ? m_pZuzAvazaSerial->m_nPressADC : 0;
+    const int r = m_pZuzAvazaSerial ? m_pZuzAvazaSerial->pressure_reading() : 0;
     if (f.at(1) == QLatin1String("0")) {
         set_ini_para(QStringLiteral("m_nTareValue"), QString::number(r), QStringLiteral("General"));
         if (m_pZuzAvazaSerial)
-            m_pZuzAvazaSerial->m_nTareValue = r;
+            m_pZuzAvazaSerial->set_tare(r);
         return;
     }
     const int t = key_int(QStringLiteral("m_nTareValue"));
@@ -702,7 +703,7 @@ void ZuzAvazaMotion::cmd_CalibPressure(const QStringList &f)
     const double ratio = (w - 0.05) / double(r - t);
     set_ini_para(QStringLiteral("m_dADCratio"), real_text(ratio), QStringLiteral("General"));
     if (m_pZuzAvazaSerial)
-        m_pZuzAvazaSerial->m_dADCratio = ratio;
+        m_pZuzAvazaSerial->set_adc_ratio(ratio);
 }
 
 // ---------------------------------------------------------------- time segments
@@ -900,17 +901,16 @@ void ZuzAvazaMotion::prune_records(const QString &file, const QDate &written)
 
 void ZuzAvazaMotion::cmd_clearcount(const QStringList &)
 {
-    if (m_pZuzAvazaSerial && m_pZuzAvazaSerial->m_pPollTimer)
-        m_pZuzAvazaSerial->m_pPollTimer->stop();
+    if (m_pZuzAvazaSerial)
+        m_pZuzAvazaSerial->pause_poll();
     Msleep(50);
     set_ini_para(QStringLiteral("m_nProductionCount"), QStringLiteral("0"), QStringLiteral("General"));
     m_nTodayProduNum = 0;
     if (m_pZuzAvazaSerial)
-        m_pZuzAvazaSerial->m_nProductionCount = 0;
+        m_pZuzAvazaSerial->set_production_count(0);
     set_ini_para(QStringLiteral("m_nTodayProduNum"), QStringLiteral("0"), QStringLiteral("General"));
     delete_productini();
     create_productini();
-    ZuzAvazaSerial::m_nRunFlag = 1;
     RunGcode(param(122, QStringLiteral("0")));
     emit m_trans->update_zuzavaza_workcount(0.0);
 }

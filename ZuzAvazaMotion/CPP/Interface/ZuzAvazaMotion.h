@@ -46,6 +46,8 @@ public:
 
     // Clock of the production records (tests move it across midnight).
     void set_now_function(std::function<QDateTime()> now);
+    // Pause at shutdown before the link goes, with events still running (tests shorten it).
+    void set_shutdown_pause(int ms) { m_nShutdownPauseMs = ms; }
 
     // Real format of controller values: printf %g.
     static QString real_text(double v);
@@ -141,6 +143,7 @@ private:
     void run_mcode(const char *code);
 
     std::function<QDateTime()> m_now;
+    int m_nShutdownPauseMs = 500;
     int m_nBusy = 0;
     bool m_bShutdown = false;
     bool m_bClosing = false;

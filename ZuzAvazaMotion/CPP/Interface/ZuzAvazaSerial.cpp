@@ -480,10 +480,28 @@ bool ZuzAvazaSerial::load_held()
     return true;
 }
 
-void ZuzAvazaSerial::enqueue_batch(const QStringList &lines)
+void ZuzAvazaSerial::pause_poll()
 {
     if (m_pPollTimer)
         m_pPollTimer->stop();
+}
+
+QStringList ZuzAvazaSerial::queued_lines() const
+{
+    QStringList lines;
+    for (int i = 0; i < int(m_dQueueLen) && i < kSlots; ++i)
+        lines << DataSendList[i];
+    return lines;
+}
+
+QString ZuzAvazaSerial::buffer_slot(int index) const
+{
+    return index >= 0 && index < kSlots ? DataSendList[index] : QString();
+}
+
+void ZuzAvazaSerial::enqueue_batch(const QStringList &lines)
+{
+    pause_poll();
     QStringList batch = lines;
     if (line_down()) {
         QStringList dropped;

@@ -41,28 +41,77 @@ public:
     Q_INVOKABLE QStringList get_portnamelist();
     int OpenSerial();
     void CloseSerial();
-    // True when the text was handed to the open port.
-    bool DataSend(const QString &text);
-    void StartSetTimer();
 
-    // --- batch queue ---
-    // Carries out the batch-filling contract with complete lines (frame_line output):
-    // stops the poll, sets the run flag, appends behind a running batch, clears the
-    // acknowledgement count, grows the queue and starts sending. Lines that do not
-    // fit into the buffer are held back and appended when the buffer has room.
+    // --- batches ---
+    // Stops the status poll; the poll comes back once the next batch has been sent.
+    void pause_poll();
+    // Loads a batch of complete lines (frame_line output): stops the poll, sets the
+    // run flag, appends behind a running batch, clears the acknowledgement count and
+    // starts sending. Lines that do not fit into the buffer are held back and
+    // appended when the buffer has room.
     void enqueue_batch(const QStringList &lines);
+    // Starts the send steps; an empty queue ends at the next step and the poll resumes.
+    void StartSetTimer();
 
     // One chunk of bytes from the controller: an acknowledgement while a batch
     // runs, else a status report. Called by the receive handler once the read settled.
     void handle_received(const QByteArray &chunk);
 
+    // --- values machine control keeps in step ---
+    int actual_temperature() const { return m_nActTemperature; }
+    int production_count() const { return m_nProductionCount; }
+    void set_production_count(int count) { m_nProductionCount = count; }
+    int production_done() const { return m_nProductionDone; }
+    void clear_production_done() { m_nProductionDone = 0; }
+    // Pressure calibration: the raw reading it takes, and the tare and scale it sets.
+    int pressure_reading() const { return m_nPressADC; }
+    void set_pressure_reading(int raw) { m_nPressADC = raw; }
+    int tare() const { return m_nTareValue; }
+    void set_tare(int tare) { m_nTareValue = tare; }
+    double adc_ratio() const { return m_dADCratio; }
+    void set_adc_ratio(double ratio) { m_dADCratio = ratio; }
+
+    // --- read-only view of the link (tests, benchmarks) ---
+    static const int kSlots = 1000;
+    // The lines of the current batch, in slot order.
+    QStringList queued_lines() const;
+    // Any slot of the batch buffer; "" outside it.
+    QString buffer_slot(int index) const;
+    // True while a batch is being sent: replies are taken as acknowledgements.
+    bool batch_running() const { return m_nRunFlag == 1; }
+    int acknowledged() const { return int(m_dAckCount); }
+    // The line sent and not yet acknowledged; "" when none.
+    QString pending_line() const { return m_strPendingCmd; }
     // Lines waiting for room in the batch buffer.
     int held_line_count() const { return m_heldLines.size(); }
+    bool is_open() const { return m_bIsSerialOpen; }
+    int work_state() const { return m_nWorkStd; }
+    int poll_period() const { return m_nPollPeriod; }
+    const QSerialPort *port() const { return serial; }
+    const QTimer *send_timer() const { return m_pSendTimer; }
+    const QTimer *poll_timer() const { return m_pPollTimer; }
 
+signals:
+    void qml_recvlog(QString str);
+    void update_paralist();
+    void sig_update_countdownID_L(int nIndex);
+    void sig_update_countdownID_R(int nIndex);
+
+public slots:
+    void init() override;
+    void handle_cmd(QString cmd) override;
+
+private slots:
+    void SendStep();
+    void PollStep();
+
+private:
+    // True when the text was handed to the open port.
+    bool DataSend(const QString &text);
     // The port is closed or going, or the controller has not answered for m_nSilentMs.
     bool line_down() const;
 
-    static const int kSlots = 1000;
+    // --- batch queue: one for the program, as there is one link ---
     static QString DataSendList[kSlots];   // batch buffer, reused without clearing
     static double m_dQueueLen;              // slots of the current batch
     static int m_nSendIndex;                // slot to send next
@@ -95,21 +144,6 @@ public:
     int m_nTareValue = 8407686;
     double m_dADCratio = 0.000113392;
 
-signals:
-    void qml_recvlog(QString str);
-    void update_paralist();
-    void sig_update_countdownID_L(int nIndex);
-    void sig_update_countdownID_R(int nIndex);
-
-public slots:
-    void init() override;
-    void handle_cmd(QString cmd) override;
-
-private slots:
-    void SendStep();
-    void PollStep();
-
-private:
     struct PortEntry {
         QString name;       // system name, "ttyS3"
         QString location;   // path that opens it

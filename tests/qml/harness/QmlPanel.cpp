@@ -50,17 +50,18 @@ void QmlPanel::start()
         return;
     m_panel = new TestPanel;
     GlobalPara::get_instance()->set_flush_delay(10);
-    QmlTool::set_auto_answer(1);
     m_main = new ACppMain;
     m_main->_create_keyring_obj();
+    m_main->tool()->set_auto_answer(1);
     m_main->create_all_obj();
     m_main->_start_thread();
     m_tool = new RecordingTool(this);
+    m_tool->set_auto_answer(1);
     // Batches wait for the controller's settle time; the tests start once the
     // start-up download is in the buffer, so each sees its own lines at once.
     QElapsedTimer settle;
     settle.start();
-    while (ZuzAvazaSerial::m_dQueueLen == 0 && settle.elapsed() < 10000)
+    while (link_lines().isEmpty() && settle.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
@@ -104,10 +105,8 @@ QStringList QmlPanel::commands() const
 
 QStringList QmlPanel::link_lines() const
 {
-    QStringList lines;
-    for (int i = 0; i < int(ZuzAvazaSerial::m_dQueueLen) && i < ZuzAvazaSerial::kSlots; ++i)
-        lines << ZuzAvazaSerial::DataSendList[i];
-    return lines;
+    const auto *link = qobject_cast<ZuzAvazaSerial *>(BaseModule::get_module(QStringLiteral("ZuzAvazaSerial")));
+    return link ? link->queued_lines() : QStringList();
 }
 
 void QmlPanel::clear_commands() const
