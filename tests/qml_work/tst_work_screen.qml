@@ -26,10 +26,11 @@ TestCase {
         for (var k in values)
             cpp_para.set_para(k, values[k])
     }
+    // The work state of the screen just shown.
     function showWork() {
         page = win.show_qml(win.firstPage, win.pageArea)
         verify(page !== null)
-        return part("work")
+        return part("work").workState
     }
     function part(name) {
         var p = findChild(page, name)
@@ -217,7 +218,7 @@ TestCase {
         showWork()
         var cover = findChild(findChild(page, "temperatureBar"), "cover")
         cpp_signal.update_cur_act_temperature(900)
-        compare(part("work").temperatureRate, 50)
+        compare(part("work").workState.temperatureRate, 50)
         fuzzyCompare(cover.width, findChild(page, "temperatureBar").width / 2, 0.5)
     }
 
