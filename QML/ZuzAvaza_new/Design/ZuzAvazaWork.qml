@@ -8,7 +8,7 @@ Item {
     id: work
 
     // The values shown and the actions; the page only lays them out.
-    readonly property alias workState: ws
+    property alias workState: ws
     readonly property string pagePath: "qrc:/ZuzAvaza_new/Design/"
 
     function openPage(file) {
