@@ -9,10 +9,11 @@ import "js/Ratio.js" as Ratio
 Window {
     id: mainwindow
 
-    property double dShowRatio_W: 1.0
-    property double dShowRatio_H: 1.0
-    property double dShowRatio_Min: 1.0
-    property double dShowRatio_Max: 1.0
+    // The scale lives in DKStyle; these read it for callers holding the window.
+    readonly property double dShowRatio_W: DKStyle.dShowRatio_W
+    readonly property double dShowRatio_H: DKStyle.dShowRatio_H
+    readonly property double dShowRatio_Min: DKStyle.dShowRatio_Min
+    readonly property double dShowRatio_Max: DKStyle.dShowRatio_Max
     property int nRecvE08Times: 0
     property int nRecvE09Times: 0
 
@@ -38,8 +39,8 @@ Window {
 
     MainPara {
         id: m_para
-        software_width: 800 * mainwindow.dShowRatio_W
-        software_height: 480 * mainwindow.dShowRatio_H
+        software_width: 800 * DKStyle.dShowRatio_W
+        software_height: 480 * DKStyle.dShowRatio_H
     }
 
     FontLoader {
@@ -47,10 +48,6 @@ Window {
         source: "qrc:/Fonts/SourceHanSansCN-Regular.ttf"
     }
 
-    Binding { target: DKStyle; property: "dShowRatio_W"; value: mainwindow.dShowRatio_W }
-    Binding { target: DKStyle; property: "dShowRatio_H"; value: mainwindow.dShowRatio_H }
-    Binding { target: DKStyle; property: "dShowRatio_Min"; value: mainwindow.dShowRatio_Min }
-    Binding { target: DKStyle; property: "dShowRatio_Max"; value: mainwindow.dShowRatio_Max }
     Binding {
         target: DKStyle
         property: "fontFamily"
@@ -124,10 +121,10 @@ Window {
 
     function set_show_ratio(w, h) {
         var r = Ratio.showRatios(w, h)
-        dShowRatio_W = r.w
-        dShowRatio_H = r.h
-        dShowRatio_Min = r.min
-        dShowRatio_Max = r.max
+        DKStyle.dShowRatio_W = r.w
+        DKStyle.dShowRatio_H = r.h
+        DKStyle.dShowRatio_Min = r.min
+        DKStyle.dShowRatio_Max = r.max
     }
 
     // Every start but the one after a language change begins as Guest, with
@@ -160,8 +157,8 @@ Window {
 
     function start_sequence() {
         // The window follows m_para through its bindings.
-        m_para.software_width = 800 * dShowRatio_W
-        m_para.software_height = 480 * dShowRatio_H
+        m_para.software_width = 800 * DKStyle.dShowRatio_W
+        m_para.software_height = 480 * DKStyle.dShowRatio_H
         startTimer.stop()
 
         if (Number(cpp_para.try_get_para("m_nChangeLanguage", "0")) === 1) {
@@ -250,7 +247,7 @@ Window {
         anchors.fill: parent
         z: 30
         visible: false
-        color: "#CC000000"
+        color: DKStyle.shade
 
         MouseArea {
             anchors.fill: parent
@@ -258,14 +255,14 @@ Window {
 
         Text {
             anchors.centerIn: parent
-            width: parent.width - 40 * mainwindow.dShowRatio_W
+            width: parent.width - 40 * DKStyle.dShowRatio_W
             horizontalAlignment: Text.AlignHCenter
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12
             text: qsTr("准备中")
             color: "white"
             font.family: DKStyle.fontFamily
-            font.pixelSize: Math.max(1, 60 * mainwindow.dShowRatio_Min)
+            font.pixelSize: Math.max(1, 60 * DKStyle.dShowRatio_Min)
         }
     }
 

@@ -66,7 +66,7 @@ Item {
                 objectName: "button_yes"
                 width: 100 * DKStyle.dShowRatio_W
                 height: 45 * DKStyle.dShowRatio_H
-                ground: "#2a7fff"
+                ground: DKStyle.accent
                 radius: 6 * DKStyle.dShowRatio_Min
                 textColor: "white"
                 textSize: 18

@@ -43,7 +43,7 @@ Rectangle {
 
     width: 800 * DKStyle.dShowRatio_W
     height: 480 * DKStyle.dShowRatio_H
-    color: "#CC000000"
+    color: DKStyle.shade
 
     MouseArea {
         anchors.fill: parent

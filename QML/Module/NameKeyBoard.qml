@@ -92,8 +92,8 @@ Item {
         y: 10 * DKStyle.dShowRatio_H
         width: page.titleWidth * DKStyle.dShowRatio_W
         height: 55 * DKStyle.dShowRatio_H
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: DKStyle.panel
+        border.color: DKStyle.frame
         border.width: 2
         radius: 4
 
@@ -115,8 +115,8 @@ Item {
         y: titleBox.y
         width: page.inputWidth * DKStyle.dShowRatio_W
         height: titleBox.height
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: DKStyle.panel
+        border.color: DKStyle.frame
         border.width: 2
         radius: 4
 
@@ -128,7 +128,7 @@ Item {
             anchors.rightMargin: 6 * DKStyle.dShowRatio_W
             clip: true
             color: "white"
-            selectionColor: "#808000"
+            selectionColor: DKStyle.selection
             selectedTextColor: "white"
             font.family: DKStyle.fontFamily
             font.pointSize: Math.max(1, 25 * DKStyle.dShowRatio_Min)

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import DKQML 1.0
 import "Design"
 
 // Frame of the work screen: background picture, top bar, work area and bottom bar.
@@ -13,8 +14,8 @@ Item {
     property alias workArea: workArea
     property alias bottomBar: bottomBar
 
-    width: 800 * dShowRatio_W
-    height: 480 * dShowRatio_H
+    width: 800 * DKStyle.dShowRatio_W
+    height: 480 * DKStyle.dShowRatio_H
 
     Component.onCompleted: {
         m_para.software_title = "Press Deck " + m_para.software_vision
@@ -38,7 +39,7 @@ Item {
         objectName: "topBar"
         anchors.top: parent.top
         width: parent.width
-        height: 90 * dShowRatio_H
+        height: 90 * DKStyle.dShowRatio_H
 
         ZuzAvazaWorkTopBar {
             objectName: "workTop"
@@ -63,9 +64,9 @@ Item {
         id: bottomBar
         objectName: "bottomBar"
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 5 * dShowRatio_H
+        anchors.bottomMargin: 5 * DKStyle.dShowRatio_H
         width: parent.width
-        height: 90 * dShowRatio_H
+        height: 90 * DKStyle.dShowRatio_H
 
         ZuzAvazaWorkBottomBar {
             objectName: "workBottom"

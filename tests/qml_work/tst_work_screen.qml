@@ -26,10 +26,11 @@ TestCase {
         for (var k in values)
             cpp_para.set_para(k, values[k])
     }
+    // The work state of the screen just shown.
     function showWork() {
         page = win.show_qml(win.firstPage, win.pageArea)
         verify(page !== null)
-        return part("work")
+        return part("work").workState
     }
     function part(name) {
         var p = findChild(page, name)
@@ -139,6 +140,31 @@ TestCase {
         compare(text("counterL"), "25S")
     }
 
+    // The work state stands without the page, for the pages that reuse it:
+    // it loads the material, writes file and store in pairs and asks through
+    // the main window.
+    function test_state_without_page() {
+        setMat({ m_nSegmentCountL: "2", m_nDestTimerL2: "25", m_nCurCountIndexL: "1" })
+        var c = Qt.createComponent("qrc:/ZuzAvaza_new/Design/ZuzAvazaWorkState.qml")
+        compare(c.status, Component.Ready, c.errorString())
+        var st = c.createObject(testCase)
+        verify(st !== null)
+        st.load()
+        compare([st.nSegmentCount, st.nSelL, st.strCountL], [2, 1, "25S"])
+        compare(cpp_para.get_para("m_nDestTimer"), "25")
+        st.addSegment(0)
+        compare([mat("m_nSegmentCountL"), cpp_para.get_para("m_nSegmentCountL")], ["3", "3"])
+        compare([mat("m_nDestTimerL3"), cpp_para.get_para("m_nDestTimerL3")], ["25", "25"])
+        compare([mat("m_nCurCountIndexL"), cpp_para.get_para("m_nCurCountIndexL")], ["2", "2"])
+        st.askDelete(0, 2)
+        compare(dialogs(questionBox).length, 1)
+        compare(cpp_para.get_para("m_strMessageCmd"), "Qml##delete_counter##0##2")
+        // It follows the controller's reports by itself.
+        cpp_signal.update_zuzavaza_workui(true)
+        verify(!st.bTempEnabled)
+        st.destroy()
+    }
+
     function test_second_visit_starts_at_segment_1() {
         setMat({ m_nSegmentCountL: "3", m_nDestTimerL2: "20", m_nDestTimerL3: "30", m_nCurCountIndexL: "2" })
         var w = showWork()
@@ -217,7 +243,7 @@ TestCase {
         showWork()
         var cover = findChild(findChild(page, "temperatureBar"), "cover")
         cpp_signal.update_cur_act_temperature(900)
-        compare(part("work").temperatureRate, 50)
+        compare(part("work").workState.temperatureRate, 50)
         fuzzyCompare(cover.width, findChild(page, "temperatureBar").width / 2, 0.5)
     }
 

@@ -63,7 +63,7 @@ Item {
         height: width
         anchors.top: picture.top
         anchors.right: picture.right
-        color: "#CC000000"
+        color: DKStyle.shade
         radius: 4 * DKStyle.dShowRatio_Min
 
         Image {

@@ -35,7 +35,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 4 * DKStyle.dShowRatio_Min
         text: root.btn_text
-        color: tap.pressed ? (root.isUsebkColorAsEnterColor ? "white" : "#00aa00") : root.tag_color
+        color: tap.pressed ? (root.isUsebkColorAsEnterColor ? "white" : DKStyle.pressed) : root.tag_color
         font.family: DKStyle.fontFamily
         font.pixelSize: Math.max(1, root.font_pSize * DKStyle.dShowRatio_Min)
         font.bold: root.font_bold

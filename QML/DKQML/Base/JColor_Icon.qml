@@ -10,8 +10,8 @@ Item {
 
     property url icon_src: ""
     property url icon_src_checked: ""
-    property color icon_normal_color: "#80BAFF"
-    property color icon_checked_color: "#80BAFF"
+    property color icon_normal_color: DKStyle.label
+    property color icon_checked_color: DKStyle.label
     property real offset: 0
     property string tips: ""
     property bool checkable: false

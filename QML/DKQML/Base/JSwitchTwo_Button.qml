@@ -8,8 +8,8 @@ Item {
     property string btn0_text: ""
     property string btn2_text: ""
     property int currIndex: 1
-    property color bk0color: "#21266f"
-    property color bk2color: "#21266f"
+    property color bk0color: DKStyle.strip
+    property color bk2color: DKStyle.strip
     property color tag_color: "white"
     property real font_pSize: 20
     property real radius: 8 * DKStyle.dShowRatio_Min
@@ -19,8 +19,8 @@ Item {
     signal release(int index)
 
     function paint() {
-        bk0color = currIndex === 0 ? "#FF0000" : "#21266f"
-        bk2color = currIndex === 1 ? "#FF0000" : "#21266f"
+        bk0color = currIndex === 0 ? "#FF0000" : DKStyle.strip
+        bk2color = currIndex === 1 ? "#FF0000" : DKStyle.strip
     }
 
     onCurrIndexChanged: paint()
@@ -40,13 +40,13 @@ Item {
                 height: root.height
                 radius: root.radius
                 color: index === 0 ? root.bk0color : root.bk2color
-                border.color: "#3c73b4"
+                border.color: DKStyle.frame
                 border.width: 1
 
                 Text {
                     anchors.fill: parent
                     text: index === 0 ? root.btn0_text : root.btn2_text
-                    color: half.pressed ? "#00aa00" : root.tag_color
+                    color: half.pressed ? DKStyle.pressed : root.tag_color
                     font.family: DKStyle.fontFamily
                     font.pixelSize: Math.max(1, root.font_pSize * DKStyle.dShowRatio_Min)
                     horizontalAlignment: Text.AlignHCenter

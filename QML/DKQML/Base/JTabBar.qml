@@ -6,8 +6,8 @@ Row {
     id: root
 
     property int currentIndex: 0
-    property color checked_color: "#2a7fff"
-    property color uncheckde_color: "#263A89"
+    property color checked_color: DKStyle.accent
+    property color uncheckde_color: DKStyle.key
 
     signal selectObj(var obj)
 

@@ -8,8 +8,8 @@ Rectangle {
     readonly property bool isTabButton: true
     property string btn_text: ""
     property bool checked: false
-    property color checked_color: (parent && parent.checked_color !== undefined) ? parent.checked_color : "#2a7fff"
-    property color uncheckde_color: (parent && parent.uncheckde_color !== undefined) ? parent.uncheckde_color : "#263A89"
+    property color checked_color: (parent && parent.checked_color !== undefined) ? parent.checked_color : DKStyle.accent
+    property color uncheckde_color: (parent && parent.uncheckde_color !== undefined) ? parent.uncheckde_color : DKStyle.key
     property color tag_color: "white"
     property real font_pSize: 18
 
@@ -23,7 +23,7 @@ Rectangle {
     Text {
         anchors.fill: parent
         text: root.btn_text
-        color: area.pressed ? "#00aa00" : root.tag_color
+        color: area.pressed ? DKStyle.pressed : root.tag_color
         font.family: DKStyle.fontFamily
         font.pixelSize: Math.max(1, root.font_pSize * DKStyle.dShowRatio_Min)
         horizontalAlignment: Text.AlignHCenter

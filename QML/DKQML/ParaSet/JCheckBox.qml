@@ -7,9 +7,9 @@ Item {
 
     property string tag: ""
     property string para_name: ""
-    property color rect_color: "#2a7fff"
-    property color innerBorder_color: "#3c73b4"
-    property color border_color: "#3c73b4"
+    property color rect_color: DKStyle.accent
+    property color innerBorder_color: DKStyle.frame
+    property color border_color: DKStyle.frame
     property color ground_color: "white"
     property color tag_color: "white"
     property real font_pSize: 20

@@ -89,7 +89,7 @@ Item {
         width: parent.width - label.width - root.suffix_width
         height: parent.height
         color: root.box_color
-        border.color: input.activeFocus ? "#2a7fff" : "#3c73b4"
+        border.color: input.activeFocus ? DKStyle.accent : DKStyle.frame
         border.width: Math.max(1, 2 * DKStyle.dShowRatio_Min)
         radius: 4 * DKStyle.dShowRatio_Min
 

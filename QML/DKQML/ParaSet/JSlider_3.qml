@@ -18,7 +18,7 @@ Item {
     property int decimal: 0
     property real default_value: -1
     property string para_name: ""
-    property color ctrlColor: "#2a7fff"
+    property color ctrlColor: DKStyle.accent
     property color barColor: "lightgray"
     property real circleWidth: 50
     property real circleHeight: 50

@@ -31,8 +31,8 @@ Item {
         y: 10 * DKStyle.dShowRatio_H
         width: 620 * DKStyle.dShowRatio_W
         height: 90 * DKStyle.dShowRatio_H
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: DKStyle.panel
+        border.color: DKStyle.frame
         border.width: 2
         radius: 4 * DKStyle.dShowRatio_Min
         Text {
@@ -60,8 +60,8 @@ Item {
         height: 90 * DKStyle.dShowRatio_H
         Rectangle {
             anchors.fill: parent
-            color: "#c0392b"
-            border.color: "#3c73b4"
+            color: DKStyle.danger
+            border.color: DKStyle.frame
             border.width: 2
             radius: 6 * DKStyle.dShowRatio_Min
         }
@@ -85,7 +85,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width - 40 * DKStyle.dShowRatio_W
         text: qsTr("此页面暂未开放")
-        color: "#80BAFF"
+        color: DKStyle.label
         font.family: DKStyle.fontFamily
         font.pixelSize: 32 * DKStyle.dShowRatio_Min
         fontSizeMode: Text.HorizontalFit

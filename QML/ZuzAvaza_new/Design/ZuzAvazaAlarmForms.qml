@@ -46,21 +46,14 @@ Item {
         case "reset":
             if (nRecvE08Times === 0) {
                 nRecvE08Times += 1
-                cpp_para.set_para("m_strMessageTitle", qsTr("复位"))
-                cpp_para.set_para("m_strMessageInfo", qsTr("请复位后再操作：点按键【←】进行复位。"))
-                cpp_para.set_para("m_strMessageCmd", "")
-                cpp_para.set_para("m_strMessageCmdTo", "")
-                add_qml("qrc:/Dialog/ShowMessageBox.qml", m_front)
+                DKMessage.show(qsTr("复位"), qsTr("请复位后再操作：点按键【←】进行复位。"))
             }
             break
         case "plan":
             if (nRecvE09Times === 0) {
                 nRecvE09Times += 1
-                cpp_para.set_para("m_strMessageTitle", qsTr("模式选择"))
-                cpp_para.set_para("m_strMessageInfo", qsTr("目标产量已完成，切换为手动模式？"))
-                cpp_para.set_para("m_strMessageCmd", "Qml##set_production##0")
-                cpp_para.set_para("m_strMessageCmdTo", "ZuzAvazaMotion")
-                add_qml("qrc:/Dialog/ShowMessageBox_question.qml", m_front)
+                DKMessage.ask(qsTr("模式选择"), qsTr("目标产量已完成，切换为手动模式？"),
+                              "Qml##set_production##0", "ZuzAvazaMotion")
             }
             break
         }
@@ -91,19 +84,19 @@ Item {
             font.family: DKStyle.fontFamily
             objectName: "errorCode"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 50 * dShowRatio_H
+            y: 50 * DKStyle.dShowRatio_H
             text: "E" + Rules.alarmCode(forms.nErrorNum)
             color: "red"
-            font.pixelSize: 110 * dShowRatio_Min
+            font.pixelSize: 110 * DKStyle.dShowRatio_Min
             font.bold: true
         }
         Text {
             font.family: DKStyle.fontFamily
             objectName: "errorText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 210 * dShowRatio_H
-            width: parent.width - 60 * dShowRatio_W
-            height: parent.height - y - 20 * dShowRatio_H
+            y: 210 * DKStyle.dShowRatio_H
+            width: parent.width - 60 * DKStyle.dShowRatio_W
+            height: parent.height - y - 20 * DKStyle.dShowRatio_H
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
@@ -111,7 +104,7 @@ Item {
             minimumPixelSize: 12
             text: forms.errorText(forms.nErrorNum)
             color: "yellow"
-            font.pixelSize: 28 * dShowRatio_Min
+            font.pixelSize: 28 * DKStyle.dShowRatio_Min
         }
     }
 
@@ -122,7 +115,7 @@ Item {
         ZuzAvazaAlarmText {
             text: qsTr("挡住光栅请离开")
             color: "yellow"
-            font.pixelSize: 48 * dShowRatio_Min
+            font.pixelSize: 48 * DKStyle.dShowRatio_Min
         }
     }
 
@@ -134,7 +127,7 @@ Item {
         ZuzAvazaAlarmText {
             text: qsTr("设定产量已完成")
             color: "yellow"
-            font.pixelSize: 52 * dShowRatio_Min
+            font.pixelSize: 52 * DKStyle.dShowRatio_Min
         }
     }
 
@@ -146,7 +139,7 @@ Item {
             objectName: "emergencyText"
             text: qsTr("急停")
             color: "red"
-            font.pixelSize: 150 * dShowRatio_Min
+            font.pixelSize: 150 * DKStyle.dShowRatio_Min
         }
     }
 }

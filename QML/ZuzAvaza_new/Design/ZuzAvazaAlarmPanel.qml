@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import DKQML 1.0
 
 // One alarm or status panel: darkens the whole window, takes every touch and
 // shows a framed 640 x 400 box in the middle.
@@ -11,7 +12,7 @@ Rectangle {
     signal tapped()
 
     anchors.fill: parent
-    color: "#CC000000"
+    color: DKStyle.shade
     visible: false
 
     MouseArea {
@@ -24,11 +25,11 @@ Rectangle {
     Rectangle {
         id: box
         anchors.centerIn: parent
-        width: 640 * dShowRatio_W
-        height: 400 * dShowRatio_H
-        radius: 16 * dShowRatio_Min
-        color: panel.framed ? "#000e33" : "transparent"
-        border.color: panel.framed ? "#3c73b4" : "transparent"
+        width: 640 * DKStyle.dShowRatio_W
+        height: 400 * DKStyle.dShowRatio_H
+        radius: 16 * DKStyle.dShowRatio_Min
+        color: panel.framed ? DKStyle.panel : "transparent"
+        border.color: panel.framed ? DKStyle.frame : "transparent"
         border.width: 3
     }
 }

@@ -5,8 +5,8 @@ import DKQML 1.0
 // shrinks (and wraps between words) until it fits the box.
 Text {
     anchors.centerIn: parent
-    width: parent.width - 60 * dShowRatio_W
-    height: parent.height - 60 * dShowRatio_H
+    width: parent.width - 60 * DKStyle.dShowRatio_W
+    height: parent.height - 60 * DKStyle.dShowRatio_H
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     wrapMode: Text.WordWrap

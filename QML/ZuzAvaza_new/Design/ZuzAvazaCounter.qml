@@ -14,12 +14,12 @@ Item {
     Text {
         font.family: DKStyle.fontFamily
         anchors.left: parent.left
-        anchors.leftMargin: 14 * dShowRatio_W
+        anchors.leftMargin: 14 * DKStyle.dShowRatio_W
         anchors.verticalCenter: parent.verticalCenter
         visible: counter.label !== ""
         text: counter.label
-        color: "#80BAFF"
-        font.pixelSize: 26 * dShowRatio_Min
+        color: DKStyle.label
+        font.pixelSize: 26 * DKStyle.dShowRatio_Min
     }
     Image {
         anchors.centerIn: digits

@@ -10,7 +10,7 @@ Rectangle {
     property bool bShow: false
 
     anchors.fill: parent
-    color: "#CC000000"
+    color: DKStyle.shade
     visible: bShow
 
     Connections {
@@ -26,13 +26,13 @@ Rectangle {
         font.family: DKStyle.fontFamily
         objectName: "readyText"
         anchors.centerIn: parent
-        width: parent.width - 40 * dShowRatio_W
+        width: parent.width - 40 * DKStyle.dShowRatio_W
         horizontalAlignment: Text.AlignHCenter
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 12
         text: qsTr("准备中")
         color: "white"
-        font.pixelSize: 80 * dShowRatio_Min
+        font.pixelSize: 80 * DKStyle.dShowRatio_Min
         font.bold: true
     }
 }

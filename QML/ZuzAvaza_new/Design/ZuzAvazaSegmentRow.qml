@@ -13,7 +13,7 @@ Item {
     signal hold(int index)
     signal add()
 
-    readonly property real gap: 10 * dShowRatio_W
+    readonly property real gap: 10 * DKStyle.dShowRatio_W
     readonly property real buttonWidth: Rules.segmentButtonWidth(width, count, gap)
 
     // Placed by index rather than by a positioner, so the places hold at once.
@@ -28,8 +28,8 @@ Item {
                 width: row.buttonWidth
                 height: row.height
                 radius: height / 2
-                color: index === row.selected ? "#2a7fff" : "#263A89"
-                border.color: "#3c73b4"
+                color: index === row.selected ? DKStyle.accent : DKStyle.key
+                border.color: DKStyle.frame
                 border.width: 1
 
                 Text {
@@ -37,7 +37,7 @@ Item {
                     anchors.centerIn: parent
                     text: index + 1
                     color: "white"
-                    font.pixelSize: Math.min(row.height * 0.55, 28 * dShowRatio_Min)
+                    font.pixelSize: Math.min(row.height * 0.55, 28 * DKStyle.dShowRatio_Min)
                     font.bold: true
                 }
                 ZuzAvazaTouch {
@@ -55,8 +55,8 @@ Item {
             width: row.buttonWidth
             height: row.height
             radius: height / 2
-            color: "#263A89"
-            border.color: "#3c73b4"
+            color: DKStyle.key
+            border.color: DKStyle.frame
             border.width: 1
 
             Text {
@@ -64,7 +64,7 @@ Item {
                 anchors.centerIn: parent
                 text: "+"
                 color: "white"
-                font.pixelSize: Math.min(row.height * 0.7, 34 * dShowRatio_Min)
+                font.pixelSize: Math.min(row.height * 0.7, 34 * DKStyle.dShowRatio_Min)
                 font.bold: true
             }
             ZuzAvazaTouch {

@@ -25,11 +25,8 @@ Item {
         var use = cpp_para.try_get_para("m_nUseProductionSet", "0")
         var done = cpp_para.try_get_para("m_nProductionDone", "0")
         if (Rules.startRefused(use, done)) {
-            cpp_para.set_para("m_strMessageTitle", qsTr("模式选择"))
-            cpp_para.set_para("m_strMessageInfo", qsTr("目标产量已完成，切换为手动模式？"))
-            cpp_para.set_para("m_strMessageCmd", "Qml##set_production##0")
-            cpp_para.set_para("m_strMessageCmdTo", "ZuzAvazaMotion")
-            add_qml("qrc:/Dialog/ShowMessageBox_question.qml", m_front)
+            DKMessage.ask(qsTr("模式选择"), qsTr("目标产量已完成，切换为手动模式？"),
+                          "Qml##set_production##0", "ZuzAvazaMotion")
             return
         }
         nState = Rules.Busy
@@ -56,10 +53,10 @@ Item {
         JSwitchTwo_Button {
             id: modeSwitch
             objectName: "runModeSwitch"
-            x: 13 * dShowRatio_W
+            x: 13 * DKStyle.dShowRatio_W
             anchors.verticalCenter: parent.verticalCenter
-            width: 320 * dShowRatio_W
-            height: 70 * dShowRatio_H
+            width: 320 * DKStyle.dShowRatio_W
+            height: 70 * DKStyle.dShowRatio_H
             btn0_text: qsTr("半自动")
             btn2_text: qsTr("全自动")
             currIndex: bottomBar.m_nRunMode
@@ -75,10 +72,10 @@ Item {
 
         ZuzAvazaKey {
             objectName: "resetKey"
-            x: 346 * dShowRatio_W
+            x: 346 * DKStyle.dShowRatio_W
             anchors.verticalCenter: parent.verticalCenter
-            width: 90 * dShowRatio_W
-            height: 80 * dShowRatio_H
+            width: 90 * DKStyle.dShowRatio_W
+            height: 80 * DKStyle.dShowRatio_H
             icon: "qrc:/ZuzAvaza_new/Image/arrow_left.png"
             enabled: bottomBar.keys.resetEnabled
             onTapped: {
@@ -88,10 +85,10 @@ Item {
         }
 
         Item {
-            x: 449 * dShowRatio_W
+            x: 449 * DKStyle.dShowRatio_W
             anchors.verticalCenter: parent.verticalCenter
-            width: 90 * dShowRatio_W
-            height: 80 * dShowRatio_H
+            width: 90 * DKStyle.dShowRatio_W
+            height: 80 * DKStyle.dShowRatio_H
             ZuzAvazaKey {
                 objectName: "moveRightKey"
                 anchors.fill: parent
@@ -107,10 +104,10 @@ Item {
 
         // Start and stop share one place.
         Item {
-            x: 552 * dShowRatio_W
+            x: 552 * DKStyle.dShowRatio_W
             anchors.verticalCenter: parent.verticalCenter
-            width: 100 * dShowRatio_W
-            height: 80 * dShowRatio_H
+            width: 100 * DKStyle.dShowRatio_W
+            height: 80 * DKStyle.dShowRatio_H
             ZuzAvazaKey {
                 objectName: "startKey"
                 anchors.fill: parent
@@ -133,10 +130,10 @@ Item {
 
         ZuzAvazaKey {
             objectName: "applicationKey"
-            x: 665 * dShowRatio_W
+            x: 665 * DKStyle.dShowRatio_W
             anchors.verticalCenter: parent.verticalCenter
-            width: 120 * dShowRatio_W
-            height: 80 * dShowRatio_H
+            width: 120 * DKStyle.dShowRatio_W
+            height: 80 * DKStyle.dShowRatio_H
             icon: "qrc:/ZuzAvaza_new/Image/menu.png"
             enabled: bottomBar.keys.appEnabled
             onTapped: {

@@ -68,13 +68,13 @@ Item {
 
         Rectangle {
             objectName: "clockTile"
-            x: 12 * dShowRatio_W
+            x: 12 * DKStyle.dShowRatio_W
             anchors.verticalCenter: parent.verticalCenter
-            width: 280 * dShowRatio_W
-            height: 65 * dShowRatio_H
-            radius: 8 * dShowRatio_Min
-            color: "#000e33"
-            border.color: "#3c73b4"
+            width: 280 * DKStyle.dShowRatio_W
+            height: 65 * DKStyle.dShowRatio_H
+            radius: 8 * DKStyle.dShowRatio_Min
+            color: DKStyle.panel
+            border.color: DKStyle.frame
             border.width: 2
             Text {
                 font.family: DKStyle.fontFamily
@@ -82,31 +82,31 @@ Item {
                 anchors.centerIn: parent
                 text: topBar.strClock
                 color: "white"
-                font.pixelSize: 28 * dShowRatio_Min
+                font.pixelSize: 28 * DKStyle.dShowRatio_Min
             }
         }
 
         Rectangle {
             objectName: "materialTile"
-            x: 305 * dShowRatio_W
+            x: 305 * DKStyle.dShowRatio_W
             anchors.verticalCenter: parent.verticalCenter
-            width: 250 * dShowRatio_W
-            height: 65 * dShowRatio_H
-            radius: 8 * dShowRatio_Min
-            color: "#000e33"
-            border.color: "#3c73b4"
+            width: 250 * DKStyle.dShowRatio_W
+            height: 65 * DKStyle.dShowRatio_H
+            radius: 8 * DKStyle.dShowRatio_Min
+            color: DKStyle.panel
+            border.color: DKStyle.frame
             border.width: 2
             Text {
                 font.family: DKStyle.fontFamily
                 objectName: "material"
                 anchors.fill: parent
-                anchors.margins: 6 * dShowRatio_W
+                anchors.margins: 6 * DKStyle.dShowRatio_W
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 text: topBar.materialLabel(topBar.nMaterialIndex, topBar.strMaterialName)
                 color: "white"
-                font.pixelSize: 28 * dShowRatio_Min
+                font.pixelSize: 28 * DKStyle.dShowRatio_Min
             }
             ZuzAvazaTouch {
                 anchors.fill: parent
@@ -119,30 +119,30 @@ Item {
 
         Rectangle {
             objectName: "productionTile"
-            x: 568 * dShowRatio_W
+            x: 568 * DKStyle.dShowRatio_W
             anchors.verticalCenter: parent.verticalCenter
-            width: 220 * dShowRatio_W
-            height: 65 * dShowRatio_H
-            radius: 8 * dShowRatio_Min
-            color: "#000e33"
-            border.color: "#3c73b4"
+            width: 220 * DKStyle.dShowRatio_W
+            height: 65 * DKStyle.dShowRatio_H
+            radius: 8 * DKStyle.dShowRatio_Min
+            color: DKStyle.panel
+            border.color: DKStyle.frame
             border.width: 2
             enabled: Rules.workControls(topBar.bRun).production
 
             Row {
                 anchors.centerIn: parent
-                spacing: 6 * dShowRatio_W
+                spacing: 6 * DKStyle.dShowRatio_W
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 40 * dShowRatio_W
-                    height: 40 * dShowRatio_H
+                    width: 40 * DKStyle.dShowRatio_W
+                    height: 40 * DKStyle.dShowRatio_H
                     fillMode: Image.PreserveAspectFit
                     source: "qrc:/ZuzAvaza_new/Image/counter.png"
                 }
                 Image {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 10 * dShowRatio_W
-                    height: 30 * dShowRatio_H
+                    width: 10 * DKStyle.dShowRatio_W
+                    height: 30 * DKStyle.dShowRatio_H
                     fillMode: Image.PreserveAspectFit
                     source: "qrc:/ZuzAvaza_new/Image/colon.png"
                 }
@@ -152,7 +152,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: topBar.strCount
                     color: "white"
-                    font.pixelSize: 28 * dShowRatio_Min
+                    font.pixelSize: 28 * DKStyle.dShowRatio_Min
                     font.bold: true
                 }
             }

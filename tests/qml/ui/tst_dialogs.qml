@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import DKQML 1.0
 
 UiCase {
     name: "Dialogs"
@@ -26,6 +27,34 @@ UiCase {
         return box
     }
 
+
+    // The helper every screen uses: the four keys the boxes read, then the
+    // box; a message whose text is "?" is still a plain message.
+    function test_message_helper_data() {
+        return [
+            { tag: "message", ask: false, box: messageBox, cmd: "", to: "", sent: [] },
+            { tag: "question", ask: true, box: questionBox, cmd: "Qml##probe##3", to: "ui_probe", sent: ["Qml##probe##3"] }
+        ]
+    }
+    function test_message_helper(row) {
+        openWindow()
+        setMessage("旧", "旧", "Qml##stale##1", "stale_probe")
+        cpp_tool.clear_sent()
+        if (row.ask)
+            DKMessage.ask("标题", "?", row.cmd, row.to)
+        else
+            DKMessage.show("标题", "?")
+        compare(["m_strMessageTitle", "m_strMessageInfo", "m_strMessageCmd", "m_strMessageCmdTo"]
+                .map(function(k) { return cpp_para.get_para(k) }), ["标题", "?", row.cmd, row.to])
+        compare(win.dialogArea.children.length, 1)
+        var box = childrenOf(win.dialogArea, row.box)
+        compare(box.length, 1)
+        compare(findChild(box[0], "messageText").text, "?")
+        mouseClick(findChild(box[0], "button_ok"))
+        tryVerify(function() { return win.dialogArea.children.length === 0 })
+        compare(sentTo("ui_probe"), row.sent)
+        compare(sentTo("stale_probe"), [])
+    }
 
     function test_message_box_never_sends_its_command() {
         setMessage("标题", "请复位后再操作", "Qml##probe##1", "ui_probe")

@@ -25,7 +25,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 6 * key.ratio
         visible: key.red
-        color: "#c0392b"
+        color: DKStyle.danger
         radius: 6 * key.ratio
     }
     Image {

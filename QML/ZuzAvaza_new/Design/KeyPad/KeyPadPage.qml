@@ -71,7 +71,7 @@ Item {
     Timer {
         id: emptyTimer
         interval: 100
-        onTriggered: page.showMessage(qsTr("输入错误"), qsTr("值不能为空"))
+        onTriggered: DKMessage.show(qsTr("输入错误"), qsTr("值不能为空"))
     }
 
     // Literal texts, so that the translation tools find them.
@@ -90,14 +90,6 @@ Item {
         show_qml("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", m_root)
     }
 
-    function showMessage(title, info) {
-        cpp_para.set_para("m_strMessageTitle", title)
-        cpp_para.set_para("m_strMessageInfo", info)
-        cpp_para.set_para("m_strMessageCmd", "")
-        cpp_para.set_para("m_strMessageCmdTo", "")
-        cpp_signal.qml_test(info)
-    }
-
     Image {
         anchors.fill: parent
         source: "qrc:/ZuzAvaza_new/Image/bk_0.png"
@@ -109,8 +101,8 @@ Item {
         y: 10 * page.rh
         width: 540 * page.rw
         height: 90 * page.rh
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: DKStyle.panel
+        border.color: DKStyle.frame
         border.width: 2
         radius: 4 * page.rmin
         Text {
@@ -131,8 +123,8 @@ Item {
         y: titleBox.y
         width: 220 * page.rw
         height: 90 * page.rh
-        color: "#000e33"
-        border.color: "#3c73b4"
+        color: DKStyle.panel
+        border.color: DKStyle.frame
         border.width: 2
         radius: 4 * page.rmin
         TextInput {
@@ -143,7 +135,7 @@ Item {
             clip: true
             cursorVisible: true
             color: "white"
-            selectionColor: "#808000"
+            selectionColor: DKStyle.selection
             selectedTextColor: "white"
             font.family: DKStyle.fontFamily
             font.pixelSize: 45 * page.rmin
