@@ -130,6 +130,29 @@ bool QmlPanel::exists(const QString &path) const
     return QFileInfo::exists(path);
 }
 
+bool QmlPanel::write_text(const QString &file, const QString &text) const
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    return f.write(bytes) == bytes.size();
+}
+
+bool QmlPanel::make_dir(const QString &path) const
+{
+    return QDir().mkpath(path);
+}
+
+bool QmlPanel::remove_path(const QString &path) const
+{
+    const QFileInfo fi(path);
+    if (fi.isDir() && !fi.isSymLink())
+        return QDir(path).removeRecursively();
+    return QFile::remove(path);
+}
+
 QStringList QmlPanel::language_files() const
 {
     QStringList out;

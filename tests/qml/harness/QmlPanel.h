@@ -57,6 +57,11 @@ public:
     Q_INVOKABLE QString read_key(const QString &file, const QString &key, const QString &def) const;
     Q_INVOKABLE void write_key(const QString &file, const QString &key, const QString &value) const;
     Q_INVOKABLE bool exists(const QString &path) const;
+    // Fixtures: a file with exactly this text (its folders made), a folder, and
+    // removal of a file or a whole folder.
+    Q_INVOKABLE bool write_text(const QString &file, const QString &text) const;
+    Q_INVOKABLE bool make_dir(const QString &path) const;
+    Q_INVOKABLE bool remove_path(const QString &path) const;
     // The built translations (Translate_XX.qm), sorted.
     Q_INVOKABLE QStringList language_files() const;
     // Installs the translation qmFile (empty: the Chinese source texts) in place
