@@ -31,6 +31,40 @@
     </message>
 </context>
 <context>
+    <name>EditInformation</name>
+    <message>
+        <source>用户:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建日期:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeyBoard</name>
     <message>
         <source>确定</source>
@@ -73,6 +107,13 @@
     </message>
 </context>
 <context>
+    <name>LoginPasswordKeyboard</name>
+    <message>
+        <source>输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainPara</name>
     <message>
         <source>当前未加载图形</source>
@@ -91,6 +132,20 @@
     </message>
 </context>
 <context>
+    <name>ModifyNameKeyboard</name>
+    <message>
+        <source>新用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModifyPasswordKeyboard</name>
+    <message>
+        <source>新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ParamMge</name>
     <message>
         <source>工艺库缺失</source>
@@ -102,6 +157,13 @@
     </message>
     <message>
         <source>以下用户恢复出厂设置失败:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordKeyboard</name>
+    <message>
+        <source>创建密码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -195,6 +257,107 @@
     </message>
 </context>
 <context>
+    <name>UserAccounts</name>
+    <message>
+        <source>用户名错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名只能包含字母、数字和下划线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名称重复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前用户名称已存在，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该用户文件夹名称无效，只能包含字母、数字和下划线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换用户失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该用户的材质文件缺失，请在用户信息中重置参数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换用户失败，密码错误，请重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建用户失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建该用户的文件，请检查存储空间。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改信息失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法修改该用户的名称。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置参数失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置参数完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该用户？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserInformation</name>
+    <message>
+        <source>用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserNameKeyboard</name>
+    <message>
+        <source>用户名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
@@ -245,6 +408,13 @@
     <name>ZuzAvazaReadyForm</name>
     <message>
         <source>准备中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaSerial</name>
+    <message>
+        <source>控制板未连接，命令未发送</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
