@@ -342,6 +342,10 @@
         <source>请您确认是否删除该用户？</source>
         <translation>Please confirm deleting this user.</translation>
     </message>
+    <message>
+        <source>该用户不存在</source>
+        <translation>This user does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

@@ -342,6 +342,10 @@
         <source>请您确认是否删除该用户？</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>该用户不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

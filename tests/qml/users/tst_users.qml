@@ -334,6 +334,24 @@ UiCase {
         compare(key("m_curUserName"), "Guest")
     }
 
+    function test_create_over_an_existing_account_is_refused() {
+        param_mge.add_new_user("Anna", "1234")
+        panel.write_key(usersDir + "/Anna/2.ini", "m_nDestTemperature", "150")
+        cpp_para.set_para("m_sAddUserName", "Anna")
+        open("PasswordKeyboard")
+        mouseClick(part("key_ok"))
+        expectMessage("当前用户名称已存在，请重新输入")
+        compare(panel.read_key(info("Anna"), "m_sPassWord", ""), "1234")
+        compare(panel.read_key(usersDir + "/Anna/2.ini", "m_nDestTemperature", ""), "150")
+    }
+
+    function test_chosen_account_gone() {
+        cpp_para.set_para("m_SelectUserName", "Gone")
+        compare(accounts.login("907815").message[1], "该用户不存在")
+        compare(accounts.enterEdit("907815").message[1], "该用户不存在")
+        compare(key("m_curUserName"), "Guest")
+    }
+
     // ---- the account page ----
 
     function test_rename_data() {

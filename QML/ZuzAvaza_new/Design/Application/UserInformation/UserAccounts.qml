@@ -70,6 +70,14 @@ QtObject {
     function untypableAccount() {
         return message(qsTr("用户名错误"), qsTr("该用户文件夹名称无效，只能包含字母、数字和下划线"))
     }
+    // The chosen account as the login and edit entry need it, or the refusal.
+    function unusable(name) {
+        if (!Rules.isTypable(name))
+            return untypableAccount()
+        if (!exists(name))
+            return message(qsTr("切换用户失败"), qsTr("该用户不存在"))
+        return null
+    }
 
     // ---- user list ----
 
@@ -101,8 +109,9 @@ QtObject {
 
     function login(text) {
         var name = selectedUser()
-        if (!Rules.isTypable(name) || !exists(name))
-            return untypableAccount()
+        var refusal = unusable(name)
+        if (refusal !== null)
+            return refusal
         if (text !== password(name))
             return message(qsTr("切换用户失败"), qsTr("切换用户失败，密码错误，请重新输入。"))
         return switchTo(name)
@@ -111,8 +120,9 @@ QtObject {
     // The material in use is left alone here: the account page changes nothing of it.
     function enterEdit(text) {
         var name = selectedUser()
-        if (!Rules.isTypable(name) || !exists(name))
-            return untypableAccount()
+        var refusal = unusable(name)
+        if (refusal !== null)
+            return refusal
         if (String(text).trim() !== password(name))
             return message(qsTr("切换用户失败"), qsTr("密码错误，请重新输入。"))
         return page("EditInformation")
@@ -128,9 +138,13 @@ QtObject {
         return page("PasswordKeyboard")
     }
 
-    // The password is taken as typed, empty included.
+    // The password is taken as typed, empty included. An account that has come
+    // to exist meanwhile keeps its password and materials.
     function create(text) {
         var name = get("m_sAddUserName", "User0")
+        var code = Rules.nameError(name, Rules.isTypable(name) && exists(name))
+        if (code !== "")
+            return nameRefusal(code)
         param_mge.add_new_user(name, text)
         if (!exists(name) || !hasPresets(name))
             return message(qsTr("创建用户失败"), qsTr("无法创建该用户的文件，请检查存储空间。"))
