@@ -215,20 +215,23 @@ UiCase {
 
     // ---- damaged and foreign account folders ----
 
-    // A record without a password falls back to the fixed default, never to
-    // the field's starting text or an empty entry.
+    // A record without a password falls back to the fixed defaults (four digits
+    // at the login, one at the edit entry), never to the field's starting text or
+    // an empty entry.
     function test_record_without_password_data() {
         return [
-            { tag: "missing info.ini, start text", record: null, typed: "0", ok: false },
-            { tag: "missing info.ini, empty", record: null, typed: "", ok: false },
-            { tag: "missing info.ini, default", record: null, typed: "907815", ok: true },
-            { tag: "damaged info.ini, start text", record: "\u0000\u00ff[Gen=\n=\n[[", typed: "0", ok: false },
-            { tag: "damaged info.ini, default", record: "\u0000\u00ff[Gen=\n=\n[[", typed: "907815", ok: true },
+            { tag: "missing info.ini, start text", record: null, login: "0", edit: "0", ok: false },
+            { tag: "missing info.ini, empty", record: null, login: "", edit: "", ok: false },
+            { tag: "missing info.ini, defaults", record: null, login: "9078", edit: "9", ok: true },
+            { tag: "missing info.ini, defaults swapped", record: null, login: "9", edit: "9078", ok: false },
+            { tag: "missing info.ini, factory password", record: null, login: "907815", edit: "907815", ok: false },
+            { tag: "damaged info.ini, start text", record: "\u0000\u00ff[Gen=\n=\n[[", login: "0", edit: "0", ok: false },
+            { tag: "damaged info.ini, defaults", record: "\u0000\u00ff[Gen=\n=\n[[", login: "9078", edit: "9", ok: true },
             { tag: "cut off before the password", record: "[General]\nm_sCteateTime=2025-01-02 03:04:05\nm_sPa",
-              typed: "907815", ok: true },
+              login: "9078", edit: "9", ok: true },
             // An empty password is a password: only the empty text matches it.
-            { tag: "stored empty, default refused", record: "[General]\nm_sPassWord=\n", typed: "907815", ok: false },
-            { tag: "stored empty, empty accepted", record: "[General]\nm_sPassWord=\n", typed: "", ok: true }
+            { tag: "stored empty, defaults refused", record: "[General]\nm_sPassWord=\n", login: "9078", edit: "9", ok: false },
+            { tag: "stored empty, empty accepted", record: "[General]\nm_sPassWord=\n", login: "", edit: "", ok: true }
         ]
     }
     function test_record_without_password(row) {
@@ -238,10 +241,10 @@ UiCase {
             verify(panel.write_text(info("Anna"), row.record))
         cpp_para.set_para("m_SelectUserName", "Anna")
 
-        compare(accounts.login(row.typed).page === workScreen, row.ok)
+        compare(accounts.login(row.login).page === workScreen, row.ok)
         compare(key("m_curUserName"), row.ok ? "Anna" : "Guest")
         cpp_para.set_para("m_curUserName", "Guest")
-        compare(accounts.enterEdit(row.typed).page === pages + "EditInformation.qml", row.ok)
+        compare(accounts.enterEdit(row.edit).page === pages + "EditInformation.qml", row.ok)
         if (row.record === null)
             compare(accounts.createTime("Anna"), "2024-09-30 09:09:09")
     }

@@ -33,9 +33,9 @@ QtObject {
     function record(name, key, def) {
         return param_mge.try_get_path_fp_para(usersDir, name, "info.ini", key, def)
     }
-    // The account's password as the pages compare it (the fixed default when none is stored).
-    function password(name) {
-        return Rules.passwordOf(record(name, "m_sPassWord", Rules.kMissing))
+    // The stored password, or Rules.kMissing when the record holds none.
+    function storedPassword(name) {
+        return record(name, "m_sPassWord", Rules.kMissing)
     }
     function createTime(name) {
         return record(name, "m_sCteateTime", Rules.kDefaultCreateTime)
@@ -112,7 +112,7 @@ QtObject {
         var refusal = unusable(name)
         if (refusal !== null)
             return refusal
-        if (text !== password(name))
+        if (!Rules.loginMatches(text, storedPassword(name)))
             return message(qsTr("切换用户失败"), qsTr("切换用户失败，密码错误，请重新输入。"))
         return switchTo(name)
     }
@@ -123,7 +123,7 @@ QtObject {
         var refusal = unusable(name)
         if (refusal !== null)
             return refusal
-        if (String(text).trim() !== password(name))
+        if (!Rules.editMatches(text, storedPassword(name)))
             return message(qsTr("切换用户失败"), qsTr("密码错误，请重新输入。"))
         return page("EditInformation")
     }
@@ -178,7 +178,7 @@ QtObject {
     // the current user, the work screen sends the fresh material next time.
     function reset() {
         var name = selectedUser()
-        var pw = password(name)
+        var pw = Rules.passwordOf(storedPassword(name), Rules.kDefaultPassword)
         if (!param_mge.delete_file(userDir(name)))
             return message(qsTr("重置参数"), qsTr("重置参数失败"))
         param_mge.add_new_user(name, pw)

@@ -3,10 +3,14 @@
 // Rules of the user pages, free of the stores so tests can call them directly.
 
 var kGuest = "Guest"
-// Password a new account starts with, and the one of an account whose record
-// holds none (missing or damaged info.ini): the factory password of Guest.
-// One value everywhere, so a reset keeps what the login accepted before it.
+// Password a new account starts with, and what a reset keeps when the record
+// holds none: the factory password of Guest.
 var kDefaultPassword = "907815"
+// A record without a password (missing or damaged info.ini): the login compares
+// with a fixed four-digit default, the edit entry with a fixed one-digit one.
+// Neither is the "0" both fields start with, so one tap on confirm opens nothing.
+var kLoginDefault = "9078"
+var kEditDefault = "9"
 var kDefaultCreateTime = "2024-09-30 09:09:09"
 // Read as the default of a missing key: no typed password can equal it.
 var kMissing = "\u0001missing"
@@ -29,17 +33,17 @@ function isBlank(text) {
     return String(text).trim() === ""
 }
 
-// The stored password, or the fixed default when the record has none.
-function passwordOf(stored) {
-    return stored === kMissing ? kDefaultPassword : stored
+// The stored password, or the given default when the record has none.
+function passwordOf(stored, fallback) {
+    return stored === kMissing ? fallback : stored
 }
 
 // The login compares the text as typed, the edit entry its trimmed text.
 function loginMatches(typed, stored) {
-    return String(typed) === passwordOf(stored)
+    return String(typed) === passwordOf(stored, kLoginDefault)
 }
 function editMatches(typed, stored) {
-    return String(typed).trim() === passwordOf(stored)
+    return String(typed).trim() === passwordOf(stored, kEditDefault)
 }
 
 // What a tap, double tap or hold on a list entry does: "switch" (Guest),
