@@ -57,7 +57,8 @@ PANEL_PID_FILE="$ROOT/.panel.pid"
 run_panel() {
   local before rc
   while :; do
-    before=$(cat "$ROOT/commands.log" 2>/dev/null | wc -l)
+    before=0
+    [ -f "$ROOT/commands.log" ] && before=$(wc -l <"$ROOT/commands.log")
     "$APP" &
     echo $! >"$PANEL_PID_FILE"
     rc=0
