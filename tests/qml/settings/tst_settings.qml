@@ -504,6 +504,51 @@ UiCase {
         compare(cpp_para.try_get_para("m_nBright", ""), "100")
     }
 
+    // ---- texts fit their boxes, in Chinese and in English ----
+
+    function texts(item, out) {
+        for (var i = 0; i < item.children.length; ++i) {
+            var c = item.children[i]
+            if (c.visible && c.text !== undefined && c.truncated !== undefined && c.text !== "")
+                out.push(c)
+            texts(c, out)
+        }
+        return out
+    }
+
+    function test_texts_fit_data() {
+        var pages = ["Setting", "amachineset", "alightCurtainset", "ainfraredset", "aworkSpeedset", "aLR_Delay",
+                     "language", "CtrlTemperature", "CtrlBackground", "brightSetting", "productionsetting", "beepsetting"]
+        var rows = []
+        var en = panel.language_files().filter(function(f) { return f.indexOf("Translate_EN.qm") >= 0 })
+        verify(en.length === 1)
+        for (var i = 0; i < pages.length; ++i) {
+            rows.push({ tag: pages[i] + " zh", page: pages[i], qm: "" })
+            rows.push({ tag: pages[i] + " en", page: pages[i], qm: en[0] })
+        }
+        return rows
+    }
+    function test_texts_fit(row) {
+        verify(panel.use_language(row.qm))
+        cpp_para.set_para("m_nProductionSet", "250")
+        var page = open(row.page)
+        if (row.page === "CtrlTemperature") {
+            page.unlock.apply({ taps: 5, lockShown: true, passwordShown: false, unlocked: true })
+        }
+        var all = texts(page, [])
+        verify(all.length > 0)
+        var shown = all.map(function(t) { return t.text })
+        if (row.page === "Setting")
+            verify(shown.indexOf(row.qm === "" ? "设置" : "Settings") >= 0, JSON.stringify(shown))
+        for (var i = 0; i < all.length; ++i) {
+            var t = all[i]
+            verify(!t.truncated, row.page + ": " + t.text)
+            if (t.width > 0 && t.wrapMode === Text.NoWrap)
+                verify(t.contentWidth <= t.width + 1, row.page + ": " + t.text + " " + t.contentWidth + " > " + t.width)
+        }
+        panel.use_language("")
+    }
+
     // ---- rules ----
 
     function test_store_values_read_as_numbers_data() {
