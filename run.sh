@@ -50,8 +50,33 @@ if [ -z "${DISPLAY:-}" ]; then
   fi
 fi
 
+# A desktop build journals the program's restart after a language change
+# instead of starting anything; the restart is carried out here: when the panel
+# ends with a start of its own program in the journal, it is started again.
+PANEL_PID_FILE="$ROOT/.panel.pid"
+run_panel() {
+  local before rc
+  while :; do
+    before=0
+    [ -f "$ROOT/commands.log" ] && before=$(wc -l <"$ROOT/commands.log")
+    "$APP" &
+    echo $! >"$PANEL_PID_FILE"
+    rc=0
+    wait $! || rc=$?
+    if [ "$rc" -eq 0 ] && tail -n +"$((before + 1))" "$ROOT/commands.log" 2>/dev/null | grep -qxF "$(realpath "$APP")"; then
+      echo "The panel restarted itself (language change)."
+      continue
+    fi
+    return "$rc"
+  done
+}
+stop_panel() {
+  [ -f "$PANEL_PID_FILE" ] && kill "$(cat "$PANEL_PID_FILE")" 2>/dev/null || true
+}
+trap 'stop_panel; cleanup' EXIT INT TERM
+
 echo "Starting the panel from $APP. Press Ctrl+C to stop."
-"$APP" &
+run_panel &
 pids+=($!)
 if [ -n "${RUN_SECONDS:-}" ]; then
   sleep "$RUN_SECONDS"

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
 <context>
+    <name>AdminUnlock</name>
+    <message>
+        <source>密码错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ApplicationDesigner</name>
     <message>
         <source>应用</source>
@@ -27,6 +38,48 @@
     </message>
     <message>
         <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CtrlBackground</name>
+    <message>
+        <source>壁纸设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CtrlTemperature</name>
+    <message>
+        <source>参数设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P过冲参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全功率温差</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校准行程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -105,6 +158,18 @@
         <source>压力设定</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>移动速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动延时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设定产量</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoginPasswordKeyboard</name>
@@ -175,13 +240,6 @@
     </message>
 </context>
 <context>
-    <name>PlanProdQtySet</name>
-    <message>
-        <source>设定产量</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>PressDeck</name>
     <message>
         <source>日期时间设置成功</source>
@@ -231,6 +289,88 @@
     </message>
     <message>
         <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本机设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>产量设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingState</name>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光栅已打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光栅已关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工作速度已设定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动延时已设定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请确认是否清空统计数据？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -508,9 +648,114 @@
     </message>
 </context>
 <context>
+    <name>ainfraredset</name>
+    <message>
+        <source>红外设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红外关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红外打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>alightCurtainset</name>
+    <message>
+        <source>光栅设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光栅关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光栅打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>amachineset</name>
+    <message>
+        <source>本机设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>光栅设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红外线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动速度(Lv1-7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动延时(S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>beepsetting</name>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用按键蜂鸣</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>倒计时蜂鸣</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brightSetting</name>
+    <message>
+        <source>亮度调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>语言切换</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>准备中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>productionsetting</name>
+    <message>
+        <source>产量设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用产量设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前设定产量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置产量</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

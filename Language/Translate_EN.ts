@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>AdminUnlock</name>
+    <message>
+        <source>密码错误</source>
+        <translation>Wrong password</translation>
+    </message>
+    <message>
+        <source>密码错误，请重新输入。</source>
+        <translation>Wrong password, please enter it again.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationDesigner</name>
     <message>
         <source>应用</source>
@@ -28,6 +39,48 @@
     <message>
         <source>Yes</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>CtrlBackground</name>
+    <message>
+        <source>壁纸设置</source>
+        <translation>Wallpaper settings</translation>
+    </message>
+</context>
+<context>
+    <name>CtrlTemperature</name>
+    <message>
+        <source>参数设置</source>
+        <translation>Parameter settings</translation>
+    </message>
+    <message>
+        <source>温度校正</source>
+        <translation>Temp. correction</translation>
+    </message>
+    <message>
+        <source>P过冲参数</source>
+        <translation>P overshoot</translation>
+    </message>
+    <message>
+        <source>全功率温差</source>
+        <translation>Full-power diff.</translation>
+    </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Calibrate travel</translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation>Clear totals</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Save parameters</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
@@ -105,6 +158,18 @@
         <source>压力设定</source>
         <translation>Pressure setting</translation>
     </message>
+    <message>
+        <source>移动速度</source>
+        <translation>Move speed</translation>
+    </message>
+    <message>
+        <source>移动延时</source>
+        <translation>Move delay</translation>
+    </message>
+    <message>
+        <source>设定产量</source>
+        <translation>Set quantity</translation>
+    </message>
 </context>
 <context>
     <name>LoginPasswordKeyboard</name>
@@ -178,7 +243,7 @@
     <name>PlanProdQtySet</name>
     <message>
         <source>设定产量</source>
-        <translation>Set quantity</translation>
+        <translation type="vanished">Set quantity</translation>
     </message>
 </context>
 <context>
@@ -232,6 +297,88 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>本机设置</source>
+        <translation>Machine settings</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation>Language settings</translation>
+    </message>
+    <message>
+        <source>机器参数</source>
+        <translation>Machine parameters</translation>
+    </message>
+    <message>
+        <source>壁纸</source>
+        <translation>Wallpaper</translation>
+    </message>
+    <message>
+        <source>屏幕亮度</source>
+        <translation>Screen brightness</translation>
+    </message>
+    <message>
+        <source>产量设置</source>
+        <translation>Production settings</translation>
+    </message>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Beep settings</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory reset</translation>
+    </message>
+</context>
+<context>
+    <name>SettingState</name>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <translation>All users and settings will be deleted. Restore the factory settings?</translation>
+    </message>
+    <message>
+        <source>光栅已打开</source>
+        <translation>Light curtain opened</translation>
+    </message>
+    <message>
+        <source>光栅已关闭</source>
+        <translation>Light curtain closed</translation>
+    </message>
+    <message>
+        <source>工作速度已设定</source>
+        <translation>Work speed set</translation>
+    </message>
+    <message>
+        <source>移动延时已设定</source>
+        <translation>Move delay set</translation>
+    </message>
+    <message>
+        <source>切换语言</source>
+        <translation>Switch language</translation>
+    </message>
+    <message>
+        <source>请确认是否切换语言？</source>
+        <translation>Please confirm switching the language.</translation>
+    </message>
+    <message>
+        <source>累计清零</source>
+        <translation>Clear totals</translation>
+    </message>
+    <message>
+        <source>请确认是否清空统计数据？</source>
+        <translation>Please confirm clearing the statistics.</translation>
     </message>
 </context>
 <context>
@@ -508,10 +655,115 @@
     </message>
 </context>
 <context>
+    <name>ainfraredset</name>
+    <message>
+        <source>红外设置</source>
+        <translation>Infrared settings</translation>
+    </message>
+    <message>
+        <source>红外关闭</source>
+        <translation>Infrared off</translation>
+    </message>
+    <message>
+        <source>红外打开</source>
+        <translation>Infrared on</translation>
+    </message>
+</context>
+<context>
+    <name>alightCurtainset</name>
+    <message>
+        <source>光栅设置</source>
+        <translation>Light curtain</translation>
+    </message>
+    <message>
+        <source>光栅关闭</source>
+        <translation>Light curtain off</translation>
+    </message>
+    <message>
+        <source>光栅打开</source>
+        <translation>Light curtain on</translation>
+    </message>
+</context>
+<context>
+    <name>amachineset</name>
+    <message>
+        <source>本机设置</source>
+        <translation>Machine settings</translation>
+    </message>
+    <message>
+        <source>光栅设置</source>
+        <translation>Light curtain</translation>
+    </message>
+    <message>
+        <source>红外线</source>
+        <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>移动速度(Lv1-7)</source>
+        <translation>Move speed (Lv1-7)</translation>
+    </message>
+    <message>
+        <source>移动延时(S)</source>
+        <translation>Move delay (S)</translation>
+    </message>
+</context>
+<context>
+    <name>beepsetting</name>
+    <message>
+        <source>蜂鸣设置</source>
+        <translation>Beep settings</translation>
+    </message>
+    <message>
+        <source>启用按键蜂鸣</source>
+        <translation>Enable key click</translation>
+    </message>
+    <message>
+        <source>倒计时蜂鸣</source>
+        <translation>Countdown beep</translation>
+    </message>
+</context>
+<context>
+    <name>brightSetting</name>
+    <message>
+        <source>亮度调节</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>语言切换</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>准备中</source>
         <translation>Preparing</translation>
+    </message>
+</context>
+<context>
+    <name>productionsetting</name>
+    <message>
+        <source>产量设置</source>
+        <translation>Production settings</translation>
+    </message>
+    <message>
+        <source>启用产量设置</source>
+        <translation>Enable production plan</translation>
+    </message>
+    <message>
+        <source>当前设定产量</source>
+        <translation>Planned quantity</translation>
+    </message>
+    <message>
+        <source>设置产量</source>
+        <translation>Set quantity</translation>
     </message>
 </context>
 </TS>

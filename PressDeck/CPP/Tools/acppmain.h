@@ -21,7 +21,8 @@ public:
     // The whole process entry: application object, start-up order, event loop.
     static int run_application(int &argc, char *argv[]);
 
-    Q_INVOKABLE void reloadSoft();
+    // Frees every module, ends the event loop and starts the program again.
+    Q_INVOKABLE virtual void reloadSoft();
 
 public slots:
     void init() override {}

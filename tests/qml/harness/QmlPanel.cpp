@@ -50,7 +50,7 @@ void QmlPanel::start()
         return;
     m_panel = new TestPanel;
     GlobalPara::get_instance()->set_flush_delay(10);
-    m_main = new ACppMain;
+    m_main = new RecordingMain;
     m_main->_create_keyring_obj();
     m_main->tool()->set_auto_answer(1);
     m_main->create_all_obj();
@@ -176,6 +176,11 @@ bool QmlPanel::use_language(const QString &qmFile)
         QCoreApplication::installTranslator(m_translator);
     }
     return ok;
+}
+
+int QmlPanel::restarts() const
+{
+    return m_main ? m_main->restarts() : 0;
 }
 
 QStringList QmlPanel::qml_files() const

@@ -5,7 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
-class ACppMain;
+#include "PressDeck/CPP/Tools/acppmain.h"
+
 class QQmlEngine;
 class QTranslator;
 class TestPanel;
@@ -25,6 +26,19 @@ public:
 
 private:
     QStringList m_sent;
+};
+
+// The application object with its restart recorded instead of carried out:
+// a restart would free the modules the tests still use and start a program.
+class RecordingMain : public ACppMain
+{
+    Q_OBJECT
+public:
+    void reloadSoft() override { ++m_restarts; }
+    int restarts() const { return m_restarts; }
+
+private:
+    int m_restarts = 0;
 };
 
 // The program's modules and UI context against a temporary panel root, as the
@@ -69,11 +83,13 @@ public:
     Q_INVOKABLE bool use_language(const QString &qmFile);
     // Every .qml file of the resources, as "qrc:/..." URLs, sorted.
     Q_INVOKABLE QStringList qml_files() const;
+    // Restarts the UI asked for (cpp_main.reloadSoft()).
+    Q_INVOKABLE int restarts() const;
     static QStringList resource_qml_files();
 
 private:
     TestPanel *m_panel = nullptr;
-    ACppMain *m_main = nullptr;
+    RecordingMain *m_main = nullptr;
     RecordingTool *m_tool = nullptr;
     QTranslator *m_translator = nullptr;
 };

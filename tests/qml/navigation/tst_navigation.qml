@@ -61,7 +61,8 @@ UiCase {
         return [
             { tag: "application key", title: "应用" },
             { tag: "production tile", title: "总数: 42" },
-            { tag: "cancel of the mode-selection question", title: "设定产量" },
+            { tag: "cancel of the mode-selection question", title: "设定产量", page: "PlanProdQtySet",
+              back: "key_return", backTo: "productionsetting" },
             { tag: "last step of the new-material wizard", title: "应用" },
             { tag: "own-material tile", title: "编辑名称", own: true }
         ]
@@ -70,6 +71,7 @@ UiCase {
     function test_tap_leads_to_page_with_way_back(row) {
         if (row.tag.indexOf("cancel") === 0) {
             cpp_para.set_para("m_nUseProductionSet", "1")
+            cpp_para.set_para("m_nProductionSet", "50")
             cpp_para.set_para("m_nProductionDone", "1")
         }
         if (row.own) {
@@ -96,7 +98,7 @@ UiCase {
             typeKeys(["5", "0", "confirm"])
         }
 
-        tryVerify(function() { return onPage("placeholderPage") })
+        tryVerify(function() { return onPage(row.page === undefined ? "placeholderPage" : row.page) })
         var page = currentPage()
         verify(page.visible)
         compare(findChild(page, "title").text, row.title)
@@ -104,8 +106,8 @@ UiCase {
 
         cpp_tool.clear_sent()
         var lines = panel.link_lines().length
-        mouseClick(findChild(page, "returnKey"))
-        tryVerify(function() { return onPage("ZuzAvazaDesigner") })
+        mouseClick(findChild(page, row.back === undefined ? "returnKey" : row.back))
+        tryVerify(function() { return onPage(row.backTo === undefined ? "ZuzAvazaDesigner" : row.backTo) })
         verify(currentPage() !== work)
         compare(batchesSent(), [])
         compare(panel.link_lines().length, lines)

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import DKQML 1.0
 import "keypad_rules.js" as Rules
+import "../Application/Setting/settings_rules.js" as SettingRules
 
 // Full-screen numeric key pad shared by the temperature, time and pressure pages
 // of the work screen and of the new-material wizard. The page files only say
@@ -12,7 +13,10 @@ Item {
     property string component_src: ""
     property var input_para: ({})
 
-    property string kind: "temp"       // "temp", "time" or "press"
+    // "temp", "time" or "press"; the settings' "speed", "delay" and "qty"
+    // follow their own ranges, take an empty field as 0 and have no unit.
+    property string kind: "temp"
+    readonly property bool settingKind: SettingRules.ranges[kind] !== undefined
     property bool wizard: false
     // Work-screen pages are laid out in fixed design units, wizard pages scale.
     readonly property real rw: wizard ? DKStyle.dShowRatio_W : 1.0
@@ -32,7 +36,8 @@ Item {
     height: 480 * rh
 
     Component.onCompleted: {
-        field.text = Rules.startText(kind, wizard, startValue, unit)
+        field.text = settingKind ? SettingRules.startText(kind, startValue)
+                                 : Rules.startText(kind, wizard, startValue, unit)
         field.selectAll()
     }
 
@@ -42,7 +47,8 @@ Item {
             field.text = r.text
             field.cursorPosition = Math.min(r.cursor, field.text.length)
             if (/^[0-9]$/.test(k)) {
-                var checked = Rules.typingCheck(kind, wizard, field.text)
+                var checked = settingKind ? SettingRules.typingCheck(kind, field.text)
+                                          : Rules.typingCheck(kind, wizard, field.text)
                 if (checked !== field.text) {
                     field.text = checked
                     field.cursorPosition = field.text.length
@@ -59,6 +65,10 @@ Item {
         } else if (k === "return") {
             page.returned()
         } else if (k === "confirm") {
+            if (settingKind) {
+                page.confirmed(SettingRules.confirmValue(kind, field.text))
+                return
+            }
             if (Rules.isBlank(field.text)) {
                 emptyTimer.start()
                 return
@@ -80,6 +90,12 @@ Item {
             return unit === 1 ? qsTr("设置温度℉") : qsTr("设置温度℃")
         if (kind === "time")
             return qsTr("时间设定 S")
+        if (kind === "speed")
+            return qsTr("移动速度") + "(Lv)"
+        if (kind === "delay")
+            return qsTr("移动延时") + "(S)"
+        if (kind === "qty")
+            return qsTr("设定产量")
         return qsTr("压力设定") + "(psi)"
     }
 
