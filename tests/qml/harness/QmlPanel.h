@@ -57,6 +57,13 @@ public:
     Q_INVOKABLE QString read_key(const QString &file, const QString &key, const QString &def) const;
     Q_INVOKABLE void write_key(const QString &file, const QString &key, const QString &value) const;
     Q_INVOKABLE bool exists(const QString &path) const;
+    // Writes content as the whole file (folders made as needed), for
+    // hand-made or damaged files; permissions as chmod takes them (octal).
+    Q_INVOKABLE bool write_file(const QString &path, const QString &content, int permissions = 0644) const;
+    Q_INVOKABLE QString read_file(const QString &path) const;
+    Q_INVOKABLE bool make_dir(const QString &path) const;
+    // Removes a folder with all it holds.
+    Q_INVOKABLE bool remove_dir(const QString &path) const;
     // The built translations (Translate_XX.qm), sorted.
     Q_INVOKABLE QStringList language_files() const;
     // Installs the translation qmFile (empty: the Chinese source texts) in place
