@@ -2,10 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>AboutMachine</name>
+    <message>
+        <source>关于本机</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationDesigner</name>
     <message>
         <source>应用</source>
-        <translation>Application</translation>
+        <translation type="vanished">Application</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationState</name>
+    <message>
+        <source>删除材质</source>
+        <translation>Delete material</translation>
+    </message>
+    <message>
+        <source>材质名称含有无效字符，无法删除</source>
+        <translation>This material name has characters the panel does not accept, so it cannot be deleted here.</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Delete this material?</translation>
+    </message>
+    <message>
+        <source>材质名称错误</source>
+        <translation>Material name error</translation>
+    </message>
+    <message>
+        <source>材质名称不能为空</source>
+        <translation>The material name must not be empty.</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Duplicate material name</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>A material of this name exists already. Overwrite it?</translation>
     </message>
 </context>
 <context>
@@ -28,6 +66,20 @@
     <message>
         <source>Yes</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>ContactUs</name>
+    <message>
+        <source>售后</source>
+        <translation>After-sales</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionPage</name>
+    <message>
+        <source>操作指南</source>
+        <translation>User guide</translation>
     </message>
 </context>
 <context>
@@ -77,6 +129,69 @@
     <message>
         <source>当前未加载图形</source>
         <translation>No graphic loaded</translation>
+    </message>
+</context>
+<context>
+    <name>Material</name>
+    <message>
+        <source>主界面</source>
+        <translation>Main screen</translation>
+    </message>
+    <message>
+        <source>DTF</source>
+        <translation>DTF</translation>
+    </message>
+    <message>
+        <source>MDF</source>
+        <translation>MDF</translation>
+    </message>
+    <message>
+        <source>HTV</source>
+        <translation>HTV</translation>
+    </message>
+    <message>
+        <source>布艺</source>
+        <translation>Fabric</translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation>Crystal</translation>
+    </message>
+    <message>
+        <source>金属板</source>
+        <translation>Metal plate</translation>
+    </message>
+    <message>
+        <source>石板</source>
+        <translation>Slate</translation>
+    </message>
+    <message>
+        <source>添加材质</source>
+        <translation>Add material</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
+        <source>关于本机</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>用户信息</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>售后</source>
+        <translation>After-sales</translation>
+    </message>
+    <message>
+        <source>U盘</source>
+        <translation>USB disk</translation>
     </message>
 </context>
 <context>
@@ -173,6 +288,13 @@
     </message>
 </context>
 <context>
+    <name>Setting</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
@@ -192,6 +314,20 @@
     <message>
         <source>确认</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>UsbView</name>
+    <message>
+        <source>U盘</source>
+        <translation>USB disk</translation>
+    </message>
+</context>
+<context>
+    <name>UserInformation</name>
+    <message>
+        <source>用户信息</source>
+        <translation>Users</translation>
     </message>
 </context>
 <context>
@@ -249,6 +385,13 @@
     </message>
 </context>
 <context>
+    <name>ZuzAvazaSerial</name>
+    <message>
+        <source>控制板未连接，命令未发送</source>
+        <translation>The controller is not connected. The command was not sent.</translation>
+    </message>
+</context>
+<context>
     <name>ZuzAvazaWork</name>
     <message>
         <source>取消倒计时</source>
@@ -302,42 +445,35 @@
     <name>ZuzAvazaWorkTopBar</name>
     <message>
         <source>主界面</source>
-        <translation>Main screen</translation>
+        <translation type="vanished">Main screen</translation>
     </message>
     <message>
         <source>DTF</source>
-        <translation>DTF</translation>
+        <translation type="vanished">DTF</translation>
     </message>
     <message>
         <source>MDF</source>
-        <translation>MDF</translation>
+        <translation type="vanished">MDF</translation>
     </message>
     <message>
         <source>HTV</source>
-        <translation>HTV</translation>
+        <translation type="vanished">HTV</translation>
     </message>
     <message>
         <source>布艺</source>
-        <translation>Fabric</translation>
+        <translation type="vanished">Fabric</translation>
     </message>
     <message>
         <source>水晶</source>
-        <translation>Crystal</translation>
+        <translation type="vanished">Crystal</translation>
     </message>
     <message>
         <source>金属板</source>
-        <translation>Metal plate</translation>
+        <translation type="vanished">Metal plate</translation>
     </message>
     <message>
         <source>石板</source>
-        <translation>Slate</translation>
-    </message>
-</context>
-<context>
-    <name>ZuzAvazaSerial</name>
-    <message>
-        <source>控制板未连接，命令未发送</source>
-        <translation>The controller is not connected. The command was not sent.</translation>
+        <translation type="vanished">Slate</translation>
     </message>
 </context>
 <context>

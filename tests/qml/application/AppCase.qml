@@ -67,7 +67,10 @@ UiCase {
     function openApplication() {
         var page = show(applicationPage, "ApplicationDesigner")
         // The swipe view lays its pages out once the window has drawn.
-        tryVerify(function() { return page.mainApp.view.width > 0 })
+        var view = page.mainApp.view
+        // Until the view has laid out, both pages sit at its left edge.
+        tryVerify(function() { return view.width > 0 && page.mainApp.ownPage.x === view.width && !view.contentItem.moving
+                                      && view.contentItem.contentX === view.currentIndex * view.width })
         return page
     }
     function part(page, name) {
@@ -75,7 +78,9 @@ UiCase {
         verify(p !== null, name)
         return p
     }
+    // Grid cells are made when the view lays out.
     function tile(page, name) {
+        tryVerify(function() { return findChild(page, name) !== null }, 3000, name)
         return part(part(page, name), "tileButton")
     }
     function tileNames(page) {

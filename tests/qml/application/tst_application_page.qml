@@ -323,4 +323,31 @@ AppCase {
         verify(onPage("renameMaterial"))
         verify(panel.exists(ownFile("old")))
     }
+
+    // In English every tile reads whole, and a preset is stored under the name shown.
+    function test_english_tiles() {
+        var en = panel.language_files().filter(function(f) { return /Translate_EN\.qm$/.test(f) })
+        compare(en.length, 1)
+        verify(panel.use_language(en[0]))
+        addOwn(["a_rather_long_material_name"])
+        var page = openApplication()
+        var names = ["preset_main_designer", "preset_cloth", "preset_metal", "tile_custom", "tile_instruction",
+                     "tile_about_machine", "tile_user_information", "tile_setting", "tile_contact_us", "tile_USB_flash",
+                     "own_a_rather_long_material_name"]
+        var labels = []
+        for (var i = 0; i < names.length; ++i) {
+            var label = tile(page, names[i]).lbname
+            labels.push(label.text)
+            verify(label.contentWidth <= label.width + 0.5, names[i] + ": " + label.contentWidth + " > " + label.width)
+        }
+        compare(labels.slice(0, 10), ["Main screen", "Fabric", "Metal plate", "Add material", "User guide", "About",
+                                      "Users", "Settings", "After-sales", "USB disk"])
+        page.mainApp.view.setCurrentIndex(0)
+        tryVerify(function() { return page.mainApp.view.contentItem.contentX === 0 })
+        mouseClick(tile(page, "preset_metal"))
+        tryVerify(function() { return onPage("ZuzAvazaDesigner") })
+        compare(cpp_para.get_para("m_strMaterialSelName"), "Metal plate")
+        compare(findChild(currentPage(), "material").text, "Metal plate")
+        panel.use_language("")
+    }
 }

@@ -59,8 +59,11 @@ UiCase {
     // goes back without a word to the controller.
     function leaveApplicationPage() {
         var page = currentPage()
-        page.mainApp.view.setCurrentIndex(0)
-        tryVerify(function() { return page.mainApp.view.contentItem.contentX === 0 })
+        var view = page.mainApp.view
+        // Laid out (the second page right of the first) before the swipe back.
+        tryVerify(function() { return view.width > 0 && page.mainApp.ownPage.x === view.width })
+        view.setCurrentIndex(0)
+        tryVerify(function() { return view.contentItem.contentX === 0 && !view.contentItem.moving })
         mouseClick(findChild(part("preset_DTF"), "tileButton"))
     }
 
