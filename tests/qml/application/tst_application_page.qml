@@ -72,6 +72,23 @@ AppCase {
         verify(findChild(page, "tile_USB_flash") !== null)
     }
 
+    // Hundreds of own materials and stray files: the page scrolls down to its menu.
+    function test_hundreds_of_materials() {
+        var names = []
+        for (var i = 0; i < 250; ++i)
+            names.push("m" + (1000 + i))
+        addOwn(names)
+        panel.write_file(ownDir() + "/notes.txt", "stray")
+        panel.write_file(ownDir() + "/hand made.ini", "[General]\nm_nDestTemperature=90\n")
+        var page = openApplication()
+        var grid = page.mainApp.ownPage.grid
+        compare(grid.count, 251 + 7)
+        compare(Math.round(grid.contentHeight), 190 * (2 + 62 + 1) + 20)
+        grid.positionViewAtEnd()
+        mouseClick(tile(page, "tile_USB_flash"))
+        tryVerify(function() { return onPage("placeholderPage") })
+    }
+
     // A long press shows the badge on own materials only, and that press selects nothing.
     function test_long_press_data() {
         return [

@@ -32,7 +32,8 @@ Item {
         height: parent.height
         clip: true
         cellWidth: 190 * DKStyle.dShowRatio_W
-        cellHeight: 180 * DKStyle.dShowRatio_H
+        // Rows 190 apart, as the content height counts them.
+        cellHeight: Rules.rowHeight * DKStyle.dShowRatio_H
         boundsBehavior: Flickable.StopAtBounds
         model: page.appState.tiles
         // Pads the rows to the page's content height.
