@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
 <context>
+    <name>AboutMachine</name>
+    <message>
+        <source>关于本机</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdminUnlock</name>
     <message>
         <source>密码错误</source>
@@ -13,9 +20,33 @@
     </message>
 </context>
 <context>
-    <name>ApplicationDesigner</name>
+    <name>ApplicationState</name>
     <message>
-        <source>应用</source>
+        <source>删除材质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材质名称含有无效字符，无法删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材质名称错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材质名称不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -38,6 +69,13 @@
     </message>
     <message>
         <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactUs</name>
+    <message>
+        <source>售后</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -118,6 +156,13 @@
     </message>
 </context>
 <context>
+    <name>InstructionPage</name>
+    <message>
+        <source>操作指南</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeyBoard</name>
     <message>
         <source>确定</source>
@@ -182,6 +227,69 @@
     <name>MainPara</name>
     <message>
         <source>当前未加载图形</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Material</name>
+    <message>
+        <source>主界面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DTF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>布艺</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>金属板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>石板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加材质</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于本机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>售后</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U盘</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -393,6 +501,13 @@
     </message>
     <message>
         <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UsbView</name>
+    <message>
+        <source>U盘</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -609,41 +724,6 @@
     </message>
     <message>
         <source>全自动</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ZuzAvazaWorkTopBar</name>
-    <message>
-        <source>主界面</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DTF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>布艺</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>水晶</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>金属板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>石板</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>AboutMachine</name>
+    <message>
+        <source>关于本机</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>AdminUnlock</name>
     <message>
         <source>密码错误</source>
@@ -16,7 +23,38 @@
     <name>ApplicationDesigner</name>
     <message>
         <source>应用</source>
-        <translation>Application</translation>
+        <translation type="vanished">Application</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationState</name>
+    <message>
+        <source>删除材质</source>
+        <translation>Delete material</translation>
+    </message>
+    <message>
+        <source>材质名称含有无效字符，无法删除</source>
+        <translation>This material name has characters the panel does not accept, so it cannot be deleted here.</translation>
+    </message>
+    <message>
+        <source>请您确认是否删除该材质？</source>
+        <translation>Delete this material?</translation>
+    </message>
+    <message>
+        <source>材质名称错误</source>
+        <translation>Material name error</translation>
+    </message>
+    <message>
+        <source>材质名称不能为空</source>
+        <translation>The material name must not be empty.</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Duplicate material name</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>A material of this name exists already. Overwrite it?</translation>
     </message>
 </context>
 <context>
@@ -39,6 +77,13 @@
     <message>
         <source>Yes</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>ContactUs</name>
+    <message>
+        <source>售后</source>
+        <translation>After-sales</translation>
     </message>
 </context>
 <context>
@@ -118,6 +163,13 @@
     </message>
 </context>
 <context>
+    <name>InstructionPage</name>
+    <message>
+        <source>操作指南</source>
+        <translation>User guide</translation>
+    </message>
+</context>
+<context>
     <name>KeyBoard</name>
     <message>
         <source>确定</source>
@@ -183,6 +235,69 @@
     <message>
         <source>当前未加载图形</source>
         <translation>No graphic loaded</translation>
+    </message>
+</context>
+<context>
+    <name>Material</name>
+    <message>
+        <source>主界面</source>
+        <translation>Main screen</translation>
+    </message>
+    <message>
+        <source>DTF</source>
+        <translation>DTF</translation>
+    </message>
+    <message>
+        <source>MDF</source>
+        <translation>MDF</translation>
+    </message>
+    <message>
+        <source>HTV</source>
+        <translation>HTV</translation>
+    </message>
+    <message>
+        <source>布艺</source>
+        <translation>Fabric</translation>
+    </message>
+    <message>
+        <source>水晶</source>
+        <translation>Crystal</translation>
+    </message>
+    <message>
+        <source>金属板</source>
+        <translation>Metal plate</translation>
+    </message>
+    <message>
+        <source>石板</source>
+        <translation>Slate</translation>
+    </message>
+    <message>
+        <source>添加材质</source>
+        <translation>Add material</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>User guide</translation>
+    </message>
+    <message>
+        <source>关于本机</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>用户信息</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>售后</source>
+        <translation>After-sales</translation>
+    </message>
+    <message>
+        <source>U盘</source>
+        <translation>USB disk</translation>
     </message>
 </context>
 <context>
@@ -401,6 +516,13 @@
     <message>
         <source>确认</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>UsbView</name>
+    <message>
+        <source>U盘</source>
+        <translation>USB disk</translation>
     </message>
 </context>
 <context>
@@ -623,35 +745,35 @@
     <name>ZuzAvazaWorkTopBar</name>
     <message>
         <source>主界面</source>
-        <translation>Main screen</translation>
+        <translation type="vanished">Main screen</translation>
     </message>
     <message>
         <source>DTF</source>
-        <translation>DTF</translation>
+        <translation type="vanished">DTF</translation>
     </message>
     <message>
         <source>MDF</source>
-        <translation>MDF</translation>
+        <translation type="vanished">MDF</translation>
     </message>
     <message>
         <source>HTV</source>
-        <translation>HTV</translation>
+        <translation type="vanished">HTV</translation>
     </message>
     <message>
         <source>布艺</source>
-        <translation>Fabric</translation>
+        <translation type="vanished">Fabric</translation>
     </message>
     <message>
         <source>水晶</source>
-        <translation>Crystal</translation>
+        <translation type="vanished">Crystal</translation>
     </message>
     <message>
         <source>金属板</source>
-        <translation>Metal plate</translation>
+        <translation type="vanished">Metal plate</translation>
     </message>
     <message>
         <source>石板</source>
-        <translation>Slate</translation>
+        <translation type="vanished">Slate</translation>
     </message>
 </context>
 <context>

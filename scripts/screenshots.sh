@@ -86,3 +86,28 @@ settle
 tap 755 206
 settle
 shot screenshot-work-separate.png
+
+# 6. Application page: a new own material "M2" (150 °C, 30 s, 40 psi) through
+#    the name page and the three wizard steps, then both pages of the menu.
+# swipe <from x> <to x>: a finger drag across the middle of the screen.
+swipe() {
+  xdotool mousemove "$1" 300 mousedown 1
+  local step=$(( ($2 - $1) / 8 ))
+  for i in $(seq 8); do xdotool mousemove $(( $1 + i * step )) 300; sleep 0.05; done
+  xdotool mouseup 1
+  sleep 1.5
+}
+# Nothing hovers under the pointer in a screenshot.
+park() { xdotool mousemove 799 479; sleep 0.5; }
+tap 725 430                                          # application key: opens on the second page
+tap 115 160                                          # "添加材质"
+tap 48 406; tap 596 406; tap 48 406; tap 126 119     # cap, m, cap, 2
+tap 752 406                                          # confirm: the wizard's temperature step
+tap 88 167; tap 244 280; tap 556 167; tap 712 393    # 150
+tap 400 167; tap 556 167; tap 712 393                # 30
+tap 88 280; tap 556 167; tap 712 393                 # 40: back on the application page
+park
+shot screenshot-application-menu.png
+swipe 150 700
+park
+shot screenshot-application-presets.png

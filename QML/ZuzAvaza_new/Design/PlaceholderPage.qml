@@ -2,7 +2,8 @@ import QtQuick 2.12
 import DKQML 1.0
 
 // Stand-in for a page that is not built yet: its title and a return key to
-// the work screen, so a tap never leaves the operator on an empty screen.
+// the page it was opened from (the work screen unless told otherwise), so a
+// tap never leaves the operator on an empty screen.
 Item {
     id: page
     objectName: "placeholderPage"
@@ -10,11 +11,12 @@ Item {
     property string component_src: ""
     property var input_para: ({})
     property string title: ""
+    property string backPage: "qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml"
 
     // Nothing was changed here: the work screen need not resend the material.
     function goBack() {
         cpp_para.set_para("m_nNeedSetPara", "0")
-        show_qml("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", m_root)
+        show_qml(backPage, m_root)
     }
 
     width: 800 * DKStyle.dShowRatio_W

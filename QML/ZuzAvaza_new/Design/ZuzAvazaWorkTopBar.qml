@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import DKQML 1.0
 import "js/work_rules.js" as Rules
+import "Application/js/application_rules.js" as Materials
 
 // Top bar of the work screen: clock, material in use, production count.
 Item {
@@ -10,28 +11,9 @@ Item {
     property bool bRun: false
     property int nMaterialIndex: 0
     property string strMaterialName: ""
-    property string strClock: ""
     property string strCount: "0"
 
-    function clockText() {
-        return new Date().toLocaleString(Qt.locale("de_DE"), "  yy-MM-dd  hh:mm")
-    }
-    function materialLabel(number, name) {
-        switch (number) {
-        case 0: return qsTr("主界面")
-        case 1: return qsTr("DTF")
-        case 2: return qsTr("MDF")
-        case 3: return qsTr("HTV")
-        case 4: return qsTr("布艺")
-        case 5: return qsTr("水晶")
-        case 6: return qsTr("金属板")
-        case 7: return qsTr("石板")
-        default: return name
-        }
-    }
-
     Component.onCompleted: {
-        strClock = clockText()
         nMaterialIndex = Rules.toInt(cpp_para.try_get_para("m_strMaterialSelNameIndex", "0"))
         strMaterialName = cpp_para.try_get_para("m_strMaterialSelName", "M1")
         m_bUsePrdSet = cpp_para.try_get_para("m_nUseProductionSet", "0") === "1"
@@ -40,13 +22,6 @@ Item {
         else
             // Same form as the live count, so a revisit does not show six digits.
             strCount = Rules.countText(Rules.toNumber(cpp_para.try_get_para("m_nProductionCount", "0")))
-    }
-
-    Timer {
-        interval: 10000
-        repeat: true
-        running: true
-        onTriggered: topBar.strClock = topBar.clockText()
     }
 
     Connections {
@@ -66,24 +41,10 @@ Item {
     Item {
         anchors.fill: parent
 
-        Rectangle {
+        ZuzAvazaClock {
             objectName: "clockTile"
             x: 12 * DKStyle.dShowRatio_W
             anchors.verticalCenter: parent.verticalCenter
-            width: 280 * DKStyle.dShowRatio_W
-            height: 65 * DKStyle.dShowRatio_H
-            radius: 8 * DKStyle.dShowRatio_Min
-            color: DKStyle.panel
-            border.color: DKStyle.frame
-            border.width: 2
-            Text {
-                font.family: DKStyle.fontFamily
-                objectName: "clock"
-                anchors.centerIn: parent
-                text: topBar.strClock
-                color: "white"
-                font.pixelSize: 28 * DKStyle.dShowRatio_Min
-            }
         }
 
         Rectangle {
@@ -104,7 +65,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                text: topBar.materialLabel(topBar.nMaterialIndex, topBar.strMaterialName)
+                text: Materials.materialLabel(topBar.nMaterialIndex, topBar.strMaterialName)
                 color: "white"
                 font.pixelSize: 28 * DKStyle.dShowRatio_Min
             }

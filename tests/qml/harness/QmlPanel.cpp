@@ -130,14 +130,37 @@ bool QmlPanel::exists(const QString &path) const
     return QFileInfo::exists(path);
 }
 
-bool QmlPanel::write_text(const QString &file, const QString &text) const
+bool QmlPanel::write_file(const QString &path, const QString &content, int permissions) const
 {
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    QFile f(file);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray bytes = text.toUtf8();
-    return f.write(bytes) == bytes.size();
+    const QByteArray data = content.toUtf8();
+    const bool ok = f.write(data) == data.size();
+    f.close();
+    // chmod's octal bits: owner, group, others (QFile's own flags split the owner in two).
+    QFileDevice::Permissions p;
+    const QFileDevice::Permission bits[] = {QFileDevice::ExeOther, QFileDevice::WriteOther, QFileDevice::ReadOther,
+                                            QFileDevice::ExeGroup, QFileDevice::WriteGroup, QFileDevice::ReadGroup,
+                                            QFileDevice::ExeOwner, QFileDevice::WriteOwner, QFileDevice::ReadOwner};
+    for (int i = 0; i < 9; ++i) {
+        if (permissions & (1 << i))
+            p |= bits[i];
+    }
+    if (permissions & 0400)
+        p |= QFileDevice::ReadUser;
+    if (permissions & 0200)
+        p |= QFileDevice::WriteUser;
+    return ok && f.setPermissions(p);
+}
+
+QString QmlPanel::read_file(const QString &path) const
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
 }
 
 bool QmlPanel::make_dir(const QString &path) const

@@ -71,9 +71,11 @@ public:
     Q_INVOKABLE QString read_key(const QString &file, const QString &key, const QString &def) const;
     Q_INVOKABLE void write_key(const QString &file, const QString &key, const QString &value) const;
     Q_INVOKABLE bool exists(const QString &path) const;
-    // Fixtures: a file with exactly this text (its folders made), a folder, and
-    // removal of a file or a whole folder.
-    Q_INVOKABLE bool write_text(const QString &file, const QString &text) const;
+    // Fixtures: writes content as the whole file (folders made as needed), for
+    // hand-made or damaged files, permissions as chmod takes them (octal); reads a
+    // file; makes a folder; removes a file or a whole folder.
+    Q_INVOKABLE bool write_file(const QString &path, const QString &content, int permissions = 0644) const;
+    Q_INVOKABLE QString read_file(const QString &path) const;
     Q_INVOKABLE bool make_dir(const QString &path) const;
     Q_INVOKABLE bool remove_path(const QString &path) const;
     // The built translations (Translate_XX.qm), sorted.

@@ -205,8 +205,9 @@ KeyPadCase {
         compare(panel.read_key(file, "m_nDestPressL", ""), "30")
         compare(panel.read_key(file, "m_nDestPressR", ""), "30")
         compare(cpp_para.get_para("m_nTabBarIndex"), "1")
-        // The wizard talks to nobody.
-        compare(sentTo("ZuzAvazaMotion"), [])
+        // The wizard talks to nobody; the application page it ends on resets its E05 count.
+        compare(sentTo("ZuzAvazaMotion").filter(function(c) { return c !== "Qml##ResetE05Count" }), [])
+        tryVerify(function() { return win.pageArea.children[0].objectName === "ApplicationDesigner" })
     }
 
     // Each confirm reaches the controller as its parameter line.

@@ -55,16 +55,28 @@ UiCase {
             mouseClick(part("key_" + keys[i]))
     }
 
+    // The application page is left by choosing a material: the preset in use
+    // goes back without a word to the controller.
+    function leaveApplicationPage() {
+        var page = currentPage()
+        var view = page.mainApp.view
+        // Laid out (the second page right of the first) before the swipe back.
+        tryVerify(function() { return view.width > 0 && page.mainApp.ownPage.x === view.width })
+        view.setCurrentIndex(0)
+        tryVerify(function() { return view.contentItem.contentX === 0 && !view.contentItem.moving })
+        mouseClick(findChild(part("preset_DTF"), "tileButton"))
+    }
+
     // ---- the taps that used to end on an empty screen ----
 
     function test_tap_leads_to_page_with_way_back_data() {
         return [
-            { tag: "application key", title: "应用" },
+            { tag: "application key", page: "ApplicationDesigner" },
             { tag: "production tile", title: "总数: 42" },
             { tag: "cancel of the mode-selection question", title: "设定产量", page: "PlanProdQtySet",
               back: "key_return", backTo: "productionsetting" },
-            { tag: "last step of the new-material wizard", title: "应用" },
-            { tag: "own-material tile", title: "编辑名称", own: true }
+            { tag: "last step of the new-material wizard", page: "ApplicationDesigner" },
+            { tag: "own-material tile", page: "renameMaterial", back: "key_return", own: true }
         ]
     }
 
@@ -101,12 +113,17 @@ UiCase {
         tryVerify(function() { return onPage(row.page === undefined ? "placeholderPage" : row.page) })
         var page = currentPage()
         verify(page.visible)
-        compare(findChild(page, "title").text, row.title)
-        verify(findChild(page, "title").contentWidth > 0)
+        if (row.title !== undefined) {
+            compare(findChild(page, "title").text, row.title)
+            verify(findChild(page, "title").contentWidth > 0)
+        }
 
         cpp_tool.clear_sent()
         var lines = panel.link_lines().length
-        mouseClick(findChild(page, row.back === undefined ? "returnKey" : row.back))
+        if (row.page === "ApplicationDesigner")
+            leaveApplicationPage()
+        else
+            mouseClick(findChild(page, row.back === undefined ? "returnKey" : row.back))
         tryVerify(function() { return onPage(row.backTo === undefined ? "ZuzAvazaDesigner" : row.backTo) })
         verify(currentPage() !== work)
         compare(batchesSent(), [])
@@ -138,6 +155,8 @@ UiCase {
         var before = panel.link_lines().length
         if (row.keys.length > 0)
             typeKeys(row.keys)
+        else if (row.open === "applicationKey")
+            leaveApplicationPage()
         else
             mouseClick(part("returnKey"))
         tryVerify(function() { return onPage("ZuzAvazaDesigner") })

@@ -238,7 +238,7 @@ UiCase {
         param_mge.add_new_user("Anna", "1234")
         verify(panel.remove_path(info("Anna")))
         if (row.record !== null)
-            verify(panel.write_text(info("Anna"), row.record))
+            verify(panel.write_file(info("Anna"), row.record))
         cpp_para.set_para("m_SelectUserName", "Anna")
 
         compare(accounts.login(row.login).page === workScreen, row.ok)
@@ -277,7 +277,7 @@ UiCase {
     }
     function test_folder_name_the_keyboard_cannot_type(row) {
         verify(panel.make_dir(usersDir + "/" + row.name))
-        verify(panel.write_text(info(row.name), "[General]\nm_sPassWord=0\n"))
+        verify(panel.write_file(info(row.name), "[General]\nm_sPassWord=0\n"))
         open("UserInformation")
         verify(currentPage().names.indexOf(row.name) >= 0)
         mouseClick(part("user_" + row.name))
@@ -423,7 +423,7 @@ UiCase {
         if (row.password === null)
             verify(panel.remove_path(info("Anna")))
         panel.write_key(usersDir + "/Anna/2.ini", "m_nDestTemperature", "150")
-        verify(panel.write_text(usersDir + "/Anna/SelfMaterial/Mine.ini", "[General]\nm_nDestTemperature=99\n"))
+        verify(panel.write_file(usersDir + "/Anna/SelfMaterial/Mine.ini", "[General]\nm_nDestTemperature=99\n"))
         cpp_para.set_para("m_curUserName", row.current)
         if (row.own)
             setMaterial("8", "Mine")

@@ -1,0 +1,25 @@
+import QtQuick 2.12
+import DKQML 1.0
+
+// First page of the application page: the eight presets.
+Item {
+    id: page
+
+    property QtObject appState
+
+    Grid {
+        x: 20 * DKStyle.dShowRatio_W
+        width: 760 * DKStyle.dShowRatio_W
+        columns: 4
+
+        Repeater {
+            model: page.appState.presets
+            MaterialTile {
+                objectName: "preset_" + modelData.key
+                label: qsTranslate("Material", modelData.label)
+                icon: modelData.icon
+                onChosen: page.appState.choosePreset(index)
+            }
+        }
+    }
+}
