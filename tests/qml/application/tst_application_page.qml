@@ -269,7 +269,7 @@ AppCase {
         return [
             { tag: "instruction", title: "操作指南" },
             { tag: "about_machine", title: "关于本机" },
-            { tag: "user_information", title: "用户信息" },
+            { tag: "user_information", title: "用户" },
             { tag: "setting", title: "设置" },
             { tag: "contact_us", title: "售后" },
             { tag: "USB_flash", title: "U盘" }

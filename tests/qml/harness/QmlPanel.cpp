@@ -171,6 +171,9 @@ bool QmlPanel::make_dir(const QString &path) const
 bool QmlPanel::remove_path(const QString &path) const
 {
     const QFileInfo fi(path);
+    // Nothing there is nothing to remove.
+    if (!fi.exists() && !fi.isSymLink())
+        return true;
     if (fi.isDir() && !fi.isSymLink())
         return QDir(path).removeRecursively();
     return QFile::remove(path);

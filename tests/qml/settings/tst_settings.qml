@@ -117,8 +117,7 @@ UiCase {
         var menu = open("Setting")
         mouseClick(part(menu, "returnKey"))
         tryVerify(function() {
-            return win.pageArea.children.length === 1
-                && currentPage().title === qsTr("应用")
+            return win.pageArea.children.length === 1 && onPage("ApplicationDesigner")
         })
     }
 

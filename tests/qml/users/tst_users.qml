@@ -114,7 +114,7 @@ UiCase {
         compare(part("userList").contentHeight, 80 * 6)
         verify(part("addUser").visible)
         mouseClick(part("returnKey"))
-        tryVerify(function() { return currentPage().objectName === "placeholderPage" })
+        tryVerify(function() { return onPage("ApplicationDesigner") })
     }
 
     function test_guest_switches_at_once_and_ignores_edit_gestures_data() {
