@@ -12,7 +12,6 @@
 #include <mutex>
 
 namespace {
-const int kMaxBackoffMs = 30000;
 const int kConnackMs = 10000;
 } // namespace
 
@@ -138,7 +137,7 @@ void MqttLink::lost(const QString &why)
     note(QStringLiteral("%1; next try in %2 s").arg(why).arg(m_backoffMs / 1000));
     if (m_retry)
         m_retry->start(m_backoffMs);
-    m_backoffMs = qMin(m_backoffMs * 2, kMaxBackoffMs);
+    m_backoffMs = qMin(m_backoffMs * 2, m_config.retryMax * 1000);
     if (wasUp)
         emit connected_changed(false);
 }

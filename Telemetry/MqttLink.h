@@ -13,7 +13,7 @@ class QTimer;
 // The connection to the broker, run in a thread of its own: name lookup, connect
 // and every read and write happen there, never in the GUI thread. libmosquitto is
 // driven from this thread's event loop (socket notifiers and a one-second timer),
-// so nothing spins while the broker is away. Reconnects back off from 1 s to 30 s.
+// so nothing spins while the broker is away. Reconnects back off from 1 s to RetryMax.
 class MqttLink : public QObject
 {
     Q_OBJECT

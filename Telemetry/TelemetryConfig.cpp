@@ -61,6 +61,9 @@ TelemetryConfig TelemetryConfig::load(const QString &file, QString *why)
     const int keep = s.value(QStringLiteral("KeepAlive"), c.keepAlive).toString().toInt(&ok);
     if (ok && keep >= 5)
         c.keepAlive = keep;
+    const int retry = s.value(QStringLiteral("RetryMax"), c.retryMax).toString().toInt(&ok);
+    if (ok && retry >= 1)
+        c.retryMax = retry;
     c.enabled = true;
     if (why)
         why->clear();

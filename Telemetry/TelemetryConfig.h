@@ -16,6 +16,7 @@ struct TelemetryConfig {
     QString topicPrefix = QStringLiteral("pressdeck");
     int queueLimit = 1000;   // production events kept while the broker is away
     int keepAlive = 30;      // s; the broker sends the last will after 1.5 times this
+    int retryMax = 30;       // s; reconnects back off from 1 s up to this
 
     // "<prefix>/<press name>/"
     QString topic(const QString &leaf) const;
