@@ -108,9 +108,10 @@ void MqttLink::watch_socket()
         return;
     m_socket = true;
     m_readNote = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(m_readNote, &QSocketNotifier::activated, this, &MqttLink::on_read);
+    // The int signal: the one the panel's Qt 5.12 has.
+    connect(m_readNote, SIGNAL(activated(int)), this, SLOT(on_readable()));
     m_writeNote = new QSocketNotifier(fd, QSocketNotifier::Write, this);
-    connect(m_writeNote, &QSocketNotifier::activated, this, &MqttLink::on_write);
+    connect(m_writeNote, SIGNAL(activated(int)), this, SLOT(on_writable()));
     update_write();
 }
 
@@ -142,19 +143,9 @@ void MqttLink::lost(const QString &why)
         emit connected_changed(false);
 }
 
-void MqttLink::on_read()
+void MqttLink::pump(bool read)
 {
-    const int rc = mosquitto_loop_read(m_mosq, 1);
-    if (rc != MOSQ_ERR_SUCCESS) {
-        lost(QStringLiteral("connection to the broker lost"));
-        return;
-    }
-    update_write();
-}
-
-void MqttLink::on_write()
-{
-    const int rc = mosquitto_loop_write(m_mosq, 1);
+    const int rc = read ? mosquitto_loop_read(m_mosq, 1) : mosquitto_loop_write(m_mosq, 1);
     if (rc != MOSQ_ERR_SUCCESS) {
         lost(QStringLiteral("connection to the broker lost"));
         return;

@@ -30,6 +30,10 @@ public slots:
     // QoS 1; delivered(seq) once the broker acknowledged it.
     void publish_production(qint64 seq, const QByteArray &payload);
 
+private slots:
+    void on_readable() { pump(true); }
+    void on_writable() { pump(false); }
+
 signals:
     // Connected with no production event in flight.
     void ready();
@@ -42,8 +46,8 @@ private:
     void watch_socket();
     void unwatch_socket();
     void lost(const QString &why);
-    void on_read();
-    void on_write();
+    // Reads or writes what the socket is ready for.
+    void pump(bool read);
     void on_misc();
     void update_write();
     bool publish(const QString &topic, const QByteArray &payload, bool retain, int *mid = nullptr);

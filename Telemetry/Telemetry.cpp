@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
@@ -31,6 +32,20 @@ double one_decimal(double v)
 void finish(QObject *inside)
 {
     QMetaObject::invokeMethod(inside, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+}
+
+// True once thread ended, waiting at most ms (< 0: for ever); polled, as the
+// waits with a deadline are newer than the panel's Qt.
+bool ended(QThread *thread, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!thread->isFinished()) {
+        if (ms >= 0 && clock.elapsed() >= ms)
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 // Local time with its offset, so a broker in another zone reads it right.
@@ -114,9 +129,9 @@ Telemetry::~Telemetry()
     finish(m_queue);
     // The disk thread holds events not yet on disk: wait for it. The network thread
     // may hang in a name lookup or connect; it is left behind rather than waited for.
-    m_diskThread->wait();
+    ended(m_diskThread, -1);
     delete m_queue;
-    if (m_netThread->wait(2000)) {
+    if (ended(m_netThread, 2000)) {
         delete m_link;
     } else {
         qDebug() << "telemetry: broker connection still busy at exit, left behind";

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -54,8 +55,12 @@ public:
     {
         QFile conf(dir.path() + QStringLiteral("/mosquitto.conf"));
         conf.open(QIODevice::WriteOnly);
+        // Started by root, the broker would switch to the account "mosquitto" and could
+        // not save its sessions in this folder: it stays with the test's own account.
+        const passwd *me = ::getpwuid(::getuid());
         conf.write(QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\npersistence true\n"
-                                  "persistence_location %2/\nlog_dest none\n").arg(port).arg(dir.path()).toUtf8());
+                                  "persistence_location %2/\nlog_dest none\nuser %3\n")
+                       .arg(port).arg(dir.path()).arg(QString::fromLocal8Bit(me ? me->pw_name : "root")).toUtf8());
     }
     ~Broker() { stop(); }
     bool start()
@@ -382,7 +387,7 @@ void TstTelemetry::broker_outage_loses_nothing()
         QTest::qWait(200);
     QVERIFY(broker.start());
 
-    QTRY_COMPARE_WITH_TIMEOUT(sub->lines().size(), 6, 15000);
+    QTRY_VERIFY2_WITH_TIMEOUT(sub->lines().size() == 6, qPrintable(counts(sub->lines()).join(QLatin1Char(',')) + QStringLiteral(" sub running %1, queue %2").arg(sub->proc.state()).arg((onDisk.load(), onDisk.events().size()))), 15000);
     QTest::qWait(1500);   // anything sent twice would be here by now
     QCOMPARE(counts(sub->lines()), (QStringList{"1", "2", "3", "4", "5", "6"}));
     ProductionQueue after(Telemetry::queue_file(), 100);
