@@ -167,6 +167,8 @@ QString Platform::panelPath(PanelPath which)
     case PanelPath::ClockDiagnostics: return QStringLiteral("/home/tpuser/qmo_test.txt");
     case PanelPath::SlimConf: return QStringLiteral("/etc/slim.conf");
     case PanelPath::AlarmSound: return QStringLiteral("/home/tpuser/Music/44.wav");
+    case PanelPath::TelemetryConfig: return project + QStringLiteral("/Config/Telemetry.ini");
+    case PanelPath::TelemetryQueue: return project + QStringLiteral("/Config/TelemetryQueue.ini");
     }
     return QString();
 }

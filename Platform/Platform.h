@@ -42,6 +42,8 @@ public:
         ClockDiagnostics,  // the last clock setting and the hardware clock's answer
         SlimConf,          // the login manager's configuration
         AlarmSound,        // played on "speeker"
+        TelemetryConfig,   // <project>/Config/Telemetry.ini: broker settings, absent = off
+        TelemetryQueue,    // <project>/Config/TelemetryQueue.ini: production events not yet sent
     };
     // The path as the panel names it (what its shell commands are written with).
     static QString panelPath(PanelPath which);

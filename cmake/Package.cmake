@@ -19,7 +19,7 @@ else()
 endif()
 # Debian's Qt packages; a panel image with its own Qt 5.12 builds with this set to "".
 set(PRESSDECK_DEB_DEPENDS
-  "libqt5core5a, libqt5gui5, libqt5widgets5, libqt5qml5, libqt5quick5, libqt5quickcontrols2-5, libqt5serialport5, libqt5svg5, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, qml-module-qtquick-controls, qml-module-qtquick-controls2, qml-module-qtgraphicaleffects, util-linux"
+  "libqt5core5a, libqt5gui5, libqt5widgets5, libqt5qml5, libqt5quick5, libqt5quickcontrols2-5, libqt5serialport5, libqt5svg5, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, qml-module-qtquick-controls, qml-module-qtquick-controls2, qml-module-qtgraphicaleffects, libmosquitto1, util-linux"
   CACHE STRING "Depends of the Debian package")
 
 set(CPACK_GENERATOR DEB)

@@ -19,3 +19,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # libraries were built against provides /lib/ld-linux-armhf.so.3; mixing it with the
 # cross compiler's older copy in /usr/arm-linux-gnueabihf crashes at the first thread.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm)
+# pkg-config (libmosquitto) reads the armhf .pc files, not the native ones.
+set(ENV{PKG_CONFIG_LIBDIR} "/usr/lib/arm-linux-gnueabihf/pkgconfig:/usr/share/pkgconfig")

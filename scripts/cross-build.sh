@@ -43,7 +43,7 @@ done
 NATIVE=(cmake make pkg-config g++-arm-linux-gnueabihf qemu-user
         qtbase5-dev-tools qttools5-dev-tools fonts-noto-cjk fonttools dpkg-dev file)
 ARMHF=(libc6-dev qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5serialport5-dev
-       libqt5svg5-dev qttools5-dev
+       libqt5svg5-dev qttools5-dev libmosquitto-dev
        qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
        qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtgraphicaleffects
        qml-module-qttest)

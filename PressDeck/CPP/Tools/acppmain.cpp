@@ -10,6 +10,7 @@
 
 #include "ParamMge/CPP/Interface/ParamMge.h"
 #include "PressDeck/CPP/Interface/PressDeck.h"
+#include "Telemetry/Telemetry.h"
 #include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaMotion.h"
 
 #include <QApplication>
@@ -39,6 +40,9 @@ ACppMain::ACppMain(QObject *parent) : BaseCppMain(QStringLiteral("cpp_main"), pa
 ACppMain::~ACppMain()
 {
     qDebug() << "ACppMain Release";
+    // Telemetry listens to the modules: it goes first, saying "offline" on its way.
+    delete m_telemetry;
+    m_telemetry = nullptr;
     // The UI goes before the modules it refers to.
     delete m_engine;
     m_engine = nullptr;
@@ -105,6 +109,8 @@ void ACppMain::init_all()
     _create_keyring_obj();
     create_all_obj();
     _start_thread();
+    // Off unless its file switches it on; then it only listens to the started modules.
+    m_telemetry = Telemetry::start_if_enabled(this);
     _init_window();
 }
 
@@ -132,6 +138,8 @@ void ACppMain::_init_window()
 
 void ACppMain::reloadSoft()
 {
+    delete m_telemetry;
+    m_telemetry = nullptr;
     release_all_memory();
     set_ini_para(QStringLiteral("m_nNeedCheckDoubleExe"), QStringLiteral("0"), QStringLiteral("General"));
     save_ini_para();

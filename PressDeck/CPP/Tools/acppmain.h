@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class Telemetry;
+
 // The application object: registers the modules, starts them and loads the UI.
 class ACppMain : public BaseCppMain
 {
@@ -32,5 +34,6 @@ public slots:
     virtual void _init_window();
 
 private:
+    Telemetry *m_telemetry = nullptr;
     template <class T> void regist_module(const QString &id);
 };
