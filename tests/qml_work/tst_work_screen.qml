@@ -851,16 +851,21 @@ TestCase {
             { tag: "09", n: 9, box: questionBox, title: "模式选择" }
         ]
     }
+    // Counted by title: a box of the link (a run-control line dropped while no
+    // controller answers) may open at any time in this harness.
+    function boxesTitled(src, title) {
+        return dialogs(src).filter(function (b) { return b.title === title })
+    }
     function test_one_time_boxes(d) {
         cpp_signal.update_zuzavaza_ErrorMsg(d.n)
-        compare(dialogs(d.box).length, 1)
+        compare(boxesTitled(d.box, d.title).length, 1)
         compare(cpp_para.get_para("m_strMessageTitle"), d.title)
         closeDialogs()
         cpp_signal.update_zuzavaza_ErrorMsg(d.n)
         cpp_signal.update_zuzavaza_ErrorMsg(d.n)
-        compare(dialogs(d.box).length, 0)
+        compare(boxesTitled(d.box, d.title).length, 0)
         cpp_signal.update_zuzavaza_ErrorMsg(0)
         cpp_signal.update_zuzavaza_ErrorMsg(d.n)
-        compare(dialogs(d.box).length, 1)
+        compare(boxesTitled(d.box, d.title).length, 1)
     }
 }
