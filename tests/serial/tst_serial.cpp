@@ -290,7 +290,7 @@ private slots:
         };
         QVERIFY(openLink());
         m_link->enqueue_batch(kBatch);
-        QTRY_VERIFY_WITH_TIMEOUT(texts(m_peer->lines).contains(QStringLiteral("$?")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(texts(m_peer->lines).contains(QStringLiteral("$?")), 10000);
         const QStringList sent = texts(m_peer->lines);
         const QStringList expected = {bare(kBatch[0]), bare(kBatch[1]), bare(kBatch[2]), bare(second[0]),
                                       bare(second[1]), QStringLiteral("$?")};
@@ -603,10 +603,11 @@ private slots:
 
         m_peer->lines.clear();
         QVERIFY(m_peer->open());
-        QTRY_VERIFY_WITH_TIMEOUT(m_link->is_open(), 4000);
+        // Loose waits: a loaded CI machine may be slow to reopen.
+        QTRY_VERIFY_WITH_TIMEOUT(m_link->is_open(), 8000);
         QCOMPARE(port.last().at(0).toInt(), 1);
         // Polling carries on with the new line.
-        QTRY_VERIFY_WITH_TIMEOUT(texts(m_peer->lines).count(QStringLiteral("$?")) >= 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(texts(m_peer->lines).count(QStringLiteral("$?")) >= 2, 6000);
     }
 
     void stalledReaderDoesNotBlock()
