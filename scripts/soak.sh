@@ -11,5 +11,6 @@ export LC_ALL=C.UTF-8
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j"${JOBS:-2}" --target tst_crash_restart >/dev/null
-export QT_QPA_PLATFORM=offscreen PRESSDECK_CRASH_KILLS=${1:-1000}
+# A thousand kills take longer than the test function timeout of QtTest.
+export QT_QPA_PLATFORM=offscreen PRESSDECK_CRASH_KILLS=${1:-1000} QTEST_FUNCTION_TIMEOUT=86400000
 "$BUILD_DIR/tests/crash/tst_crash_restart" kill_and_restart -maxwarnings 0 2>&1 | grep -E '^(QINFO|FAIL|PASS|Totals|   Loc)'
