@@ -7,7 +7,7 @@
 //
 // kill_and_restart runs a copy of this program as the writer (--writer <root> <base>),
 // kills it at random moments and starts it again at once. PRESSDECK_CRASH_KILLS sets
-// the number of kills (default 30; a long run by hand: 250).
+// the number of kills (default 30; a long run by hand: scripts/soak.sh).
 
 #include "../motion/MotionRig.h"
 
@@ -21,6 +21,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QtTest>
 
 #include <atomic>
@@ -372,7 +373,7 @@ void TstCrashRestart::kill_and_restart()
     QHash<QByteArray, QList<QPair<qint64, qint64>>> written;
     qint64 pieceTotal = 0, pieceToday = 0;   // after the last piece the writer counted
     qint64 longestStall = 0, killTime = 0;
-    int lostValues = 0, lostPieces = 0, pieces = 0;
+    int lostValues = 0, lostPieces = 0, pieces = 0, badFiles = 0;
     QStringList faults;
 
     for (int round = 0; round <= kills; ++round) {
@@ -440,6 +441,18 @@ void TstCrashRestart::kill_and_restart()
             }
         }
 
+        // Every file the writer changed still reads as an INI file.
+        for (const QString &file : files.all()) {
+            if (!QFileInfo::exists(file))
+                continue;
+            QSettings ini(file, QSettings::IniFormat);
+            ini.allKeys();
+            if (ini.status() != QSettings::NoError) {
+                ++badFiles;
+                faults << QStringLiteral("round %1: %2 does not parse").arg(round).arg(file);
+            }
+        }
+
         // Now and then the rarer things a kill leaves: an empty lock beside a file,
         // or a dead writer's lock with an empty rmlock.
         const QString victim = files.all().at(random.bounded(files.all().size()));
@@ -453,8 +466,8 @@ void TstCrashRestart::kill_and_restart()
     int values = 0;
     for (const auto &w : qAsConst(written))
         values += w.size();
-    qInfo("kills %d, values written %d, pieces %d, lost values %d, lost pieces %d, longest stall %lld ms",
-          kills, values, pieces, lostValues, lostPieces, longestStall);
+    qInfo("kills %d, values written %d, pieces %d, bad files %d, lost values %d, lost pieces %d, longest stall %lld ms",
+          kills, values, pieces, badFiles, lostValues, lostPieces, longestStall);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QLatin1Char('\n'))));
     QVERIFY2(longestStall < 1000, qPrintable(QStringLiteral("the GUI thread was held %1 ms").arg(longestStall)));
     QVERIFY(pieces > 0);

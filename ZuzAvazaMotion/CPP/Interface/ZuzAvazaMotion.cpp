@@ -330,6 +330,9 @@ void ZuzAvazaMotion::link_pause()
 
 QString ZuzAvazaMotion::temperature_line(double celsius)
 {
+    // A finite value whose tenths overflow is no temperature either: never "inf" on the wire.
+    if (!std::isfinite(celsius * 10.0))
+        celsius = 0.0;
     const QString value = real_text(celsius * 10.0);
     // Compare what goes on the wire, not a product with a rounding error.
     const double tenths = value.toDouble();

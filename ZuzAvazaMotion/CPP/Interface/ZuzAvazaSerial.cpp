@@ -162,8 +162,19 @@ void ZuzAvazaSerial::Qml_cmd(const QString &cmd)
              if (s->serial)
                  s->CloseSerial();
          }},
-        // The text goes out as it came, "##" inside it included.
-        {"DataSend", [](ZuzAvazaSerial *s, const QStringList &f) { s->DataSend(untagged(f)); }, 1},
+        // The text goes out as it came, "##" inside it included, but as one line at most:
+        // a line break or NUL inside would hand the controller lines nobody framed.
+        {"DataSend",
+         [](ZuzAvazaSerial *s, const QStringList &f) {
+             const QString text = untagged(f);
+             const QString body = text.endsWith(QLatin1Char('\n')) ? text.left(text.size() - 1) : text;
+             if (body.contains(QLatin1Char('\n')) || body.contains(QLatin1Char('\r')) || body.contains(QChar(0))) {
+                 qDebug().noquote() << "DataSend refused, more than one line:" << text.toUtf8().toPercentEncoding();
+                 return;
+             }
+             s->DataSend(text);
+         },
+         1},
         {"update_UIValue",
          [](ZuzAvazaSerial *s, const QStringList &) {
              emit s->m_trans->update_cur_act_temperature(s->m_nActTemperature);
