@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <type_traits>
 
 namespace {
 
@@ -25,28 +24,15 @@ void fail(const char *what, const QByteArray &text)
     std::abort();
 }
 
-// The link's batch state, through whichever public face the class shows.
-template <typename L, typename = void>
-struct HasView : std::false_type {};
-template <typename L>
-struct HasView<L, std::void_t<decltype(std::declval<const L &>().acknowledged())>> : std::true_type {};
-
-template <typename L>
-bool batchRunning(const L &link)
+// The link's batch state, through its read-only view.
+bool batchRunning(const ZuzAvazaSerial &link)
 {
-    if constexpr (HasView<L>::value)
-        return link.batch_running();
-    else
-        return L::m_nRunFlag == 1;
+    return link.batch_running();
 }
 
-template <typename L>
-int acknowledged(const L &link)
+int acknowledged(const ZuzAvazaSerial &link)
 {
-    if constexpr (HasView<L>::value)
-        return link.acknowledged();
-    else
-        return int(L::m_dAckCount);
+    return link.acknowledged();
 }
 
 QString serialize(const QVector<QPair<int, int>> &fields)

@@ -150,7 +150,6 @@ private slots:
         // A row that closed the link must not spare the next one the wire.
         BaseModule::bus_send(QStringLiteral("ZuzAvazaSerial"), QStringLiteral("Qml##OpenSerial"));
         m_rig->panel.clearCommands();
-        reset_link_statics();
     }
 
     void cleanupTestCase()
