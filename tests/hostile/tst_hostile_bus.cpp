@@ -122,8 +122,6 @@ private slots:
                 fprintf(stderr, "%s\n", qPrintable(m));
         });
         QFile::remove(QStringLiteral("/tmp/PWNED"));
-        // The folder dialog would wait for an operator: this one cancels.
-        PressDeck::set_folder_chooser([](const QString &, const QString &) { return QString(); });
 
         // One panel for all rows: what a command leaves behind meets the next one.
         m_outside.reset(new QTemporaryDir);
@@ -142,6 +140,8 @@ private slots:
         m_params->set_app_dir(m_noApp.path());
         m_params->init();
         m_deck.reset(new PressDeck);
+        // The folder dialog would wait for an operator: this one cancels.
+        m_deck->set_folder_chooser([](const QString &, const QString &) { return QString(); });
         m_deck->init();
     }
 
