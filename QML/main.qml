@@ -231,6 +231,36 @@ Window {
         z: 20
     }
 
+    // The controller board does not answer: on every page, over the top strip, so the
+    // alarm texts below stay readable. Taps go through to the page.
+    Rectangle {
+        id: m_silence
+        objectName: "controllerStaleBanner"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        height: 44 * DKStyle.dShowRatio_H
+        z: 25
+        visible: cpp_signal.controller_stale
+        color: DKStyle.warning
+
+        Text {
+            objectName: "controllerStaleText"
+            anchors.fill: parent
+            anchors.leftMargin: 20 * DKStyle.dShowRatio_W
+            anchors.rightMargin: 20 * DKStyle.dShowRatio_W
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            text: qsTr("控制板无响应")
+            color: "black"
+            font.family: DKStyle.fontFamily
+            font.pixelSize: Math.max(1, 30 * DKStyle.dShowRatio_Min)
+            font.bold: true
+        }
+    }
+
     // "准备中" while the controller prepares.
     Loader {
         id: m_readyForm

@@ -85,6 +85,10 @@ public:
     // Lines waiting for room in the batch buffer.
     int held_line_count() const { return m_heldLines.size(); }
     bool is_open() const { return m_bIsSerialOpen; }
+    // No valid status report for stale_after_ms() while the link is meant to be
+    // talking, or the port cannot be opened. The first valid report clears it.
+    bool controller_stale() const { return m_bStale; }
+    int stale_after_ms() const { return m_nStaleMs; }
     int work_state() const { return m_nWorkStd; }
     int poll_period() const { return m_nPollPeriod; }
     const QSerialPort *port() const { return serial; }
@@ -167,6 +171,11 @@ private:
     void expire_unanswered();
     // Drops the run-control lines still waiting (and those given) and tells the operator.
     void drop_run_control(QStringList dropped = QStringList());
+    // The link expects the controller to speak: polling, or a batch being acknowledged.
+    bool expects_answers() const { return m_bPolling || m_nRunFlag == 1; }
+    void arm_stale_clock();
+    void note_life();
+    void set_stale(bool stale, const QString &why);
 
     QStringList m_heldLines;
     QTimer *m_pSettleTimer = nullptr;     // read settle after a ready-read
@@ -190,4 +199,12 @@ private:
     QElapsedTimer m_silence;              // runs from the first write after the last byte received
 
     int m_nCountSeen = -1;                // piece count of the previous report, -1 when none
+
+    // Controller silence: runs out m_nStaleMs after the last sign of life while the
+    // link expects answers. Acknowledgements count as life during a batch, when
+    // the controller sends no reports by design.
+    QTimer *m_pStaleTimer = nullptr;
+    QElapsedTimer m_sinceReport;          // since the last valid report, or since waiting began
+    bool m_bStale = false;
+    int m_nStaleMs = 3000;
 };
