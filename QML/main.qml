@@ -231,15 +231,16 @@ Window {
         z: 20
     }
 
-    // The controller board does not answer: on every page, over the top strip, so the
-    // alarm texts below stay readable. Taps go through to the page.
+    // The controller board does not answer: on every page, top centre, so the alarm
+    // texts below and the back keys in the corners stay visible. Taps go through.
     Rectangle {
         id: m_silence
         objectName: "controllerStaleBanner"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width
+        width: 400 * DKStyle.dShowRatio_W
         height: 44 * DKStyle.dShowRatio_H
+        radius: 6 * DKStyle.dShowRatio_Min
         z: 25
         visible: cpp_signal.controller_stale
         color: DKStyle.warning
