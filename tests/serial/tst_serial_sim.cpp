@@ -160,6 +160,12 @@ private slots:
             QVERIFY2(temps[i] >= temps[i - 1] && temps[i] <= 1200, qPrintable(listText(temps)));
         QVERIFY2(temps.last() - temps.first() >= 150, qPrintable(listText(temps)));
         QCOMPARE(seen.steps(QStringLiteral("dest_temp")), QList<double>{1200});
+        // The history took one sample a second of what the controller reported.
+        const TemperatureHistory &history = m_link->temperature_history();
+        QVERIFY2(history.size() >= 4, qPrintable(QString::number(history.size())));
+        QCOMPARE(history.at(0).set, 1200);
+        QVERIFY(history.at(0).measured > history.at(history.size() - 1).measured);
+        QVERIFY(temps.contains(history.at(0).measured));
 
         // Each pressing counts down to 1; the next one (or the move towards it) starts at 3 again.
         const QList<double> countdown = seen.steps(QStringLiteral("countdown"));

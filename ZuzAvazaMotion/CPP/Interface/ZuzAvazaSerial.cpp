@@ -57,6 +57,15 @@ ZuzAvazaSerial::ZuzAvazaSerial(const QString &name, QObject *parent) : BaseModul
     m_pStaleTimer = new QTimer(this);
     m_pStaleTimer->setSingleShot(true);
     m_pStaleTimer->setTimerType(Qt::PreciseTimer);   // a coarse timer may run out 5 % early
+    m_pHistoryTimer = new QTimer(this);
+    m_pHistoryTimer->setInterval(1000);
+    connect(m_pHistoryTimer, &QTimer::timeout, this, [this] {
+        if (!m_bReportSinceSample)
+            return;
+        m_bReportSinceSample = false;
+        m_history.add(m_nActTemperature, m_nDestTemperature);
+    });
+    m_pHistoryTimer->start();
     connect(m_pStaleTimer, &QTimer::timeout, this, [this] {
         if (expects_answers())
             set_stale(true, QStringLiteral("no valid status report"));
@@ -644,6 +653,7 @@ void ZuzAvazaSerial::handle_received(const QByteArray &chunk)
             set_stale(false, QStringLiteral("valid status report"));
         m_sinceReport.restart();
         note_life();
+        m_bReportSinceSample = true;
         int count = -1;
         for (const auto &f : fields) {
             apply_status(f.first, f.second);
@@ -689,6 +699,7 @@ void ZuzAvazaSerial::apply_status(int number, int value)
         emit m_trans->update_cur_act_temperature(value);
         break;
     case 100:
+        m_nDestTemperature = value;
         emit m_trans->update_cur_dest_temperature(value);
         break;
     case 102:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseModule.h"
+#include "TemperatureHistory.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -89,6 +90,9 @@ public:
     // talking, or the port cannot be opened. The first valid report clears it.
     bool controller_stale() const { return m_bStale; }
     int stale_after_ms() const { return m_nStaleMs; }
+    // Measured and set temperature of the last half hour, sampled each second
+    // while the controller reports.
+    const TemperatureHistory &temperature_history() const { return m_history; }
     int work_state() const { return m_nWorkStd; }
     int poll_period() const { return m_nPollPeriod; }
     const QSerialPort *port() const { return serial; }
@@ -207,4 +211,9 @@ private:
     QElapsedTimer m_sinceReport;          // since the last valid report, or since waiting began
     bool m_bStale = false;
     int m_nStaleMs = 3000;
+
+    TemperatureHistory m_history;
+    QTimer *m_pHistoryTimer = nullptr;
+    int m_nDestTemperature = 0;           // target the controller reported last, tenths of a degree
+    bool m_bReportSinceSample = false;    // a sample is only taken of values the controller confirmed
 };
