@@ -868,6 +868,10 @@
         <source>准备中</source>
         <translation>Preparing</translation>
     </message>
+    <message>
+        <source>控制板无响应</source>
+        <translation>Controller not responding</translation>
+    </message>
 </context>
 <context>
     <name>productionsetting</name>

@@ -819,6 +819,10 @@
         <source>准备中</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>控制板无响应</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>productionsetting</name>

@@ -231,6 +231,37 @@ Window {
         z: 20
     }
 
+    // The controller board does not answer: on every page, top centre, so the alarm
+    // texts below and the back keys in the corners stay visible. Taps go through.
+    Rectangle {
+        id: m_silence
+        objectName: "controllerStaleBanner"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 400 * DKStyle.dShowRatio_W
+        height: 44 * DKStyle.dShowRatio_H
+        radius: 6 * DKStyle.dShowRatio_Min
+        z: 25
+        visible: cpp_signal.controller_stale
+        color: DKStyle.warning
+
+        Text {
+            objectName: "controllerStaleText"
+            anchors.fill: parent
+            anchors.leftMargin: 20 * DKStyle.dShowRatio_W
+            anchors.rightMargin: 20 * DKStyle.dShowRatio_W
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            text: qsTr("控制板无响应")
+            color: "black"
+            font.family: DKStyle.fontFamily
+            font.pixelSize: Math.max(1, 30 * DKStyle.dShowRatio_Min)
+            font.bold: true
+        }
+    }
+
     // "准备中" while the controller prepares.
     Loader {
         id: m_readyForm

@@ -868,4 +868,43 @@ TestCase {
         cpp_signal.update_zuzavaza_ErrorMsg(d.n)
         compare(boxesTitled(d.box, d.title).length, 1)
     }
+
+    // ---- controller silence ----
+
+    function test_controller_silence_data() {
+        return [
+            { tag: "silent", stale: true },
+            { tag: "answering", stale: false }
+        ]
+    }
+    function test_controller_silence(d) {
+        showWork()
+        cpp_signal.update_cur_act_temperature(1500)
+        panel.set_controller_stale(d.stale)
+        var banner = findChild(win, "controllerStaleBanner")
+        verify(banner !== null)
+        compare(banner.visible, d.stale)
+        compare(findChild(banner, "controllerStaleText").text, "控制板无响应")
+        // The last values stay readable but greyed, never in the live colours.
+        var act = part("actTemperature")
+        compare(act.text, "150℃")
+        compare(Qt.colorEqual(act.color, "#6c6c6c"), d.stale)
+        compare(Qt.colorEqual(findChild(part("counterL"), "digits").color, "#6c6c6c"), d.stale)
+        // The banner stays clear of an alarm's code and text.
+        cpp_signal.update_zuzavaza_ErrorMsg(1)
+        var code = findChild(forms(), "errorCode")
+        verify(code.visible)
+        verify(code.mapToItem(null, 0, 0).y >= banner.y + banner.height)
+        // Taps on the page under the banner still reach it.
+        verify(!hasMouseArea(banner))
+        cpp_signal.update_zuzavaza_ErrorMsg(0)
+        panel.set_controller_stale(false)
+    }
+    function hasMouseArea(item) {
+        for (var i = 0; i < item.children.length; ++i) {
+            if (item.children[i].hasOwnProperty("pressedButtons") || hasMouseArea(item.children[i]))
+                return true
+        }
+        return false
+    }
 }

@@ -152,6 +152,35 @@ private slots:
         m_panel.reset();
     }
 
+    // The ring keeps the newest samples in order and never more than its size.
+    void temperatureHistoryWraps_data()
+    {
+        QTest::addColumn<int>("added");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("empty") << 0 << 0;
+        QTest::newRow("part filled") << 3 << 3;
+        QTest::newRow("exactly full") << 5 << 5;
+        QTest::newRow("wrapped once") << 7 << 5;
+        QTest::newRow("wrapped many times") << 23 << 5;
+    }
+
+    void temperatureHistoryWraps()
+    {
+        QFETCH(int, added);
+        QFETCH(int, kept);
+        TemperatureHistory ring(5);
+        for (int i = 1; i <= added; ++i)
+            ring.add(i * 10, i * 100);
+        QCOMPARE(ring.size(), kept);
+        QCOMPARE(ring.capacity(), 5);
+        for (int age = 0; age < kept; ++age) {
+            QCOMPARE(ring.at(age).measured, (added - age) * 10);
+            QCOMPARE(ring.at(age).set, (added - age) * 100);
+        }
+        QCOMPARE(ring.at(kept).measured, 0);   // beyond the oldest: nothing
+        QCOMPARE(TemperatureHistory().capacity(), 1800);
+    }
+
     void frameLine_data()
     {
         QTest::addColumn<QString>("raw");

@@ -66,6 +66,47 @@ QString listText(const QList<double> &l)
     return s.join(QLatin1Char(' '));
 }
 
+// When the controller went silent and came back, against the reports that reached the panel.
+class Silence
+{
+public:
+    Silence()
+    {
+        QmlSignal *s = QmlSignal::get_instance();
+        clock.start();
+        m_c << QObject::connect(s, &QmlSignal::update_cur_act_temperature, [this](double) {
+            lastReport = clock.elapsed();
+            if (staleAt >= 0 && clearedAt < 0)
+                reportsWhileStale << lastReport;
+        });
+        m_c << QObject::connect(s, &QmlSignal::update_controller_stale, [this](bool stale) {
+            changes << stale;
+            if (stale) {
+                staleAt = clock.elapsed();
+                silentBefore = staleAt - lastReport;
+            } else {
+                clearedAt = clock.elapsed();
+            }
+        });
+    }
+    ~Silence()
+    {
+        for (const auto &c : m_c)
+            QObject::disconnect(c);
+    }
+
+    QElapsedTimer clock;
+    qint64 lastReport = -1;
+    qint64 staleAt = -1;
+    qint64 silentBefore = -1;
+    qint64 clearedAt = -1;
+    QList<qint64> reportsWhileStale;
+    QList<bool> changes;
+
+private:
+    QList<QMetaObject::Connection> m_c;
+};
+
 } // namespace
 
 class TestSerialSim : public QObject
@@ -119,6 +160,12 @@ private slots:
             QVERIFY2(temps[i] >= temps[i - 1] && temps[i] <= 1200, qPrintable(listText(temps)));
         QVERIFY2(temps.last() - temps.first() >= 150, qPrintable(listText(temps)));
         QCOMPARE(seen.steps(QStringLiteral("dest_temp")), QList<double>{1200});
+        // The history took one sample a second of what the controller reported.
+        const TemperatureHistory &history = m_link->temperature_history();
+        QVERIFY2(history.size() >= 4, qPrintable(QString::number(history.size())));
+        QCOMPARE(history.at(0).set, 1200);
+        QVERIFY(history.at(0).measured > history.at(history.size() - 1).measured);
+        QVERIFY(temps.contains(history.at(0).measured));
 
         // Each pressing counts down to 1; the next one (or the move towards it) starts at 3 again.
         const QList<double> countdown = seen.steps(QStringLiteral("countdown"));
@@ -183,6 +230,59 @@ private slots:
         const QList<double> after = seen.values.value(signal);
         QVERIFY2(!after.mid(after.indexOf(releasedValue)).contains(value), qPrintable(listText(after)));
         QCOMPARE(m_motion->production(), toMotion);
+    }
+
+    // The controller stops answering, or its port goes away and comes back: the panel
+    // says so about 3 s after the last report, and the first report clears it.
+    void silenceIsReportedAndCleared_data()
+    {
+        QTest::addColumn<QString>("inject");
+        QTest::addColumn<int>("minSilentMs");   // a port that cannot be opened counts at once
+        QTest::newRow("reports stop") << "stop-reading 6000" << 2900;
+        QTest::newRow("pty pulled and back") << "hangup 6000" << 0;
+    }
+
+    void silenceIsReportedAndCleared()
+    {
+        QFETCH(QString, inject);
+        QFETCH(int, minSilentMs);
+        QmlSignal *sig = QmlSignal::get_instance();
+        m_link->enqueue_batch({ZuzAvazaSerial::frame_line(QStringLiteral("$100=300"))});
+        Silence silence;
+        QTRY_VERIFY_WITH_TIMEOUT(silence.lastReport >= 0, 5000);
+        QVERIFY(!sig->controller_stale());
+
+        QCOMPARE(m_sim->control(inject), QStringLiteral("ok"));
+        QTRY_VERIFY_WITH_TIMEOUT(sig->controller_stale(), 5000);
+        QVERIFY(m_link->controller_stale());
+        QVERIFY2(silence.silentBefore >= minSilentMs && silence.silentBefore <= 3500, qPrintable(QString::number(silence.silentBefore)));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!sig->controller_stale(), 10000);
+        QCOMPARE(silence.changes, QList<bool>({true, false}));
+        // Cleared by the first report that came through, before its values were shown.
+        QVERIFY(silence.reportsWhileStale.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(silence.lastReport > silence.clearedAt, 2000);
+    }
+
+    // A material download keeps the reports away for far longer than 3 s; the
+    // acknowledgements show the controller is there.
+    void downloadIsNoSilence()
+    {
+        QmlSignal *sig = QmlSignal::get_instance();
+        m_link->enqueue_batch({ZuzAvazaSerial::frame_line(QStringLiteral("$100=300"))});
+        Silence silence;
+        QTRY_VERIFY_WITH_TIMEOUT(silence.lastReport >= 0, 5000);
+        QCOMPARE(m_sim->control(QStringLiteral("delay-acks 100")), QStringLiteral("ok"));
+
+        QStringList batch;
+        for (int n = 100; n < 140; ++n)
+            batch << ZuzAvazaSerial::frame_line(QStringLiteral("$%1=%2").arg(n).arg(n * 3));
+        const qint64 before = silence.lastReport;
+        m_link->enqueue_batch(batch);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_link->batch_running(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(silence.lastReport > before + 3500, 5000);
+        QVERIFY(!sig->controller_stale());
+        QVERIFY(silence.changes.isEmpty());
     }
 };
 

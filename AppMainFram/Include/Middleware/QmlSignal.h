@@ -9,8 +9,20 @@
 class QmlSignal : public QObject
 {
     Q_OBJECT
+    // True while the controller board does not answer; every page can bind to it.
+    Q_PROPERTY(bool controller_stale READ controller_stale NOTIFY update_controller_stale)
 public:
     static QmlSignal *get_instance();
+
+    bool controller_stale() const { return m_bControllerStale; }
+    // Set by the controller link only.
+    void set_controller_stale(bool stale)
+    {
+        if (stale == m_bControllerStale)
+            return;
+        m_bControllerStale = stale;
+        emit update_controller_stale(stale);
+    }
 
 signals:
     void qml_test(QString str);
@@ -41,6 +53,7 @@ signals:
     void update_takephoto_trans_progress(double value);
     void update_tportname(QStringList slist);
     void update_texturename(QString strName);
+    void update_controller_stale(bool bStale);
 
     // Handled by screens, emitted by nothing here.
     void update_chosematerial();
@@ -58,5 +71,6 @@ signals:
     void updata_progress_dxf(double dgress);
 
 private:
+    bool m_bControllerStale = false;
     explicit QmlSignal(QObject *parent = nullptr) : QObject(parent) {}
 };

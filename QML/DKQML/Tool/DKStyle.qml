@@ -19,6 +19,8 @@ QtObject {
     readonly property color strip: "#21266f"       // title strips, switch halves
     readonly property color label: "#80baff"       // secondary texts
     readonly property color hot: "#ff2a2a"         // temperatures
+    readonly property color stale: "#6c6c6c"       // live values the controller no longer confirms
+    readonly property color warning: "#e08a00"     // the controller-silence banner
     readonly property color shade: "#cc000000"     // dims what lies under a box or overlay
     readonly property color pressed: "#00aa00"     // a key held down
     readonly property color danger: "#c0392b"      // return and clear keys

@@ -8,6 +8,8 @@ Item {
     property string text
     property string label
     property real digitSize: 110
+    // The controller is silent: the digits are no longer live.
+    property bool stale: false
 
     signal tapped()
 
@@ -34,7 +36,7 @@ Item {
         objectName: "digits"
         anchors.centerIn: parent
         text: counter.text
-        color: "#2a9dff"
+        color: counter.stale ? DKStyle.stale : "#2a9dff"
         style: Text.Raised
         styleColor: "#0a1a4a"
         font.pixelSize: counter.digitSize

@@ -83,7 +83,7 @@ Item {
             anchors.bottom: parent.bottom
             verticalAlignment: Text.AlignVCenter
             text: ws.strActTemp
-            color: DKStyle.hot
+            color: ws.bStale ? DKStyle.stale : DKStyle.hot
             font.pixelSize: 100 * DKStyle.dShowRatio_Min
             font.bold: true
         }
@@ -243,6 +243,7 @@ Item {
                     width: parent.width
                     height: parent.height - y
                     text: ws.strCountL
+                    stale: ws.bStale
                     label: ws.bSeparate ? qsTr("左") : ""
                     digitSize: countdownPanel.digitSize
                     onTapped: { ws.chooseTimer(0); work.openPage("TimerSet.qml") }
@@ -274,6 +275,7 @@ Item {
                     width: parent.width
                     height: parent.height - y
                     text: ws.strCountMirror
+                    stale: ws.bStale
                     digitSize: countdownPanel.digitSize
                     onTapped: { ws.chooseTimer(2); work.openPage("TimerSet.qml") }
                 }
@@ -342,6 +344,7 @@ Item {
                 width: parent.width
                 height: parent.height - y
                 text: ws.strCountR
+                stale: ws.bStale
                 label: qsTr("右")
                 digitSize: countdownPanel.digitSize
                 onTapped: { ws.chooseTimer(1); work.openPage("TimerSet.qml") }

@@ -29,6 +29,8 @@ QtObject {
     property int nDestCount: 999
     property bool bShowL: false
     property real temperatureRate: 10
+    // The controller is silent: temperature and countdown are its last word, not live.
+    readonly property bool bStale: cpp_signal.controller_stale
     property real secondRate: 100
 
     property bool bSeparate: false

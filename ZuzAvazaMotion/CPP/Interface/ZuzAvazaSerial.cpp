@@ -54,6 +54,22 @@ ZuzAvazaSerial::ZuzAvazaSerial(const QString &name, QObject *parent) : BaseModul
     m_pWatchTimer = new QTimer(this);
     m_pWatchTimer->setInterval(kReconnectMs);
     connect(m_pWatchTimer, &QTimer::timeout, this, [this] { on_watch(); });
+    m_pStaleTimer = new QTimer(this);
+    m_pStaleTimer->setSingleShot(true);
+    m_pStaleTimer->setTimerType(Qt::PreciseTimer);   // a coarse timer may run out 5 % early
+    m_pHistoryTimer = new QTimer(this);
+    m_pHistoryTimer->setInterval(1000);
+    connect(m_pHistoryTimer, &QTimer::timeout, this, [this] {
+        if (!m_bReportSinceSample)
+            return;
+        m_bReportSinceSample = false;
+        m_history.add(m_nActTemperature, m_nDestTemperature);
+    });
+    m_pHistoryTimer->start();
+    connect(m_pStaleTimer, &QTimer::timeout, this, [this] {
+        if (expects_answers())
+            set_stale(true, QStringLiteral("no valid status report"));
+    });
 
     m_log->vlog(QStringLiteral("参数管理ZuzAvazaSerial注册完成"));
     m_trans = QmlSignal::get_instance();
@@ -61,6 +77,7 @@ ZuzAvazaSerial::ZuzAvazaSerial(const QString &name, QObject *parent) : BaseModul
         serial = new QSerialPort(this);
     m_bIsSerialOpen = false;
     emit m_trans->update_tportstate(0);
+    m_trans->set_controller_stale(false);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("System"));
 }
 
@@ -70,6 +87,8 @@ ZuzAvazaSerial::~ZuzAvazaSerial()
         serial->disconnect(this);
     m_pReconnectTimer->stop();
     m_pWatchTimer->stop();
+    m_pStaleTimer->stop();
+    m_trans->set_controller_stale(false);
     if (m_bIsSerialOpen && serial) {
         serial->clear(QSerialPort::AllDirections);
         serial->close();
@@ -313,6 +332,7 @@ int ZuzAvazaSerial::OpenSerial()
         emit m_trans->update_tportstate(0);
         m_bIsSerialOpen = false;
         drop_run_control();
+        set_stale(true, QStringLiteral("port cannot be opened"));
         // A missing device is looked for once a second (a cheap existence check)
         // so the link comes back by itself when the controller reappears.
         if (!QFileInfo::exists(port_location()))
@@ -346,6 +366,7 @@ int ZuzAvazaSerial::OpenSerial()
         m_pSendTimer->start(m_nSendPeriod);
     else if (m_bPolling)
         m_pPollTimer->start(m_nPollPeriod);
+    arm_stale_clock();
     return 0;
 }
 
@@ -370,6 +391,7 @@ void ZuzAvazaSerial::CloseSerial()
     // Closed on purpose: no reopen behind the caller's back.
     m_pReconnectTimer->stop();
     m_pWatchTimer->stop();
+    m_pStaleTimer->stop();   // nobody expects answers from a port closed on purpose
     close_port();
 }
 
@@ -537,6 +559,7 @@ void ZuzAvazaSerial::enqueue_batch(const QStringList &lines)
         m_dQueueLen += batch.size();
     }
     m_dAckCount = 0;
+    arm_stale_clock();
     StartSetTimer();
 }
 
@@ -637,6 +660,11 @@ void ZuzAvazaSerial::handle_received(const QByteArray &chunk)
     }
     QVector<QPair<int, int>> fields;
     if (parse_status(m_receiveData, &fields)) {
+        if (m_bStale)
+            set_stale(false, QStringLiteral("valid status report"));
+        m_sinceReport.restart();
+        note_life();
+        m_bReportSinceSample = true;
         int count = -1;
         for (const auto &f : fields) {
             apply_status(f.first, f.second);
@@ -652,6 +680,7 @@ void ZuzAvazaSerial::take_acknowledgements(int acks)
 {
     if (acks == 0)
         return;
+    note_life();
     expire_unanswered();
     // Each "ik" answers the oldest write still open. One that answers a copy of an
     // earlier line says nothing about the pending one; at most one line per chunk.
@@ -681,6 +710,7 @@ void ZuzAvazaSerial::apply_status(int number, int value)
         emit m_trans->update_cur_act_temperature(value);
         break;
     case 100:
+        m_nDestTemperature = value;
         emit m_trans->update_cur_dest_temperature(value);
         break;
     case 102:
@@ -752,4 +782,35 @@ void ZuzAvazaSerial::apply_status(int number, int value)
     default:
         break;
     }
+}
+
+// ---------------------------------------------------------------- controller silence
+
+void ZuzAvazaSerial::arm_stale_clock()
+{
+    if (!m_sinceReport.isValid())
+        m_sinceReport.start();
+    if (!m_bStale && expects_answers() && !m_pStaleTimer->isActive())
+        m_pStaleTimer->start(m_nStaleMs);
+}
+
+void ZuzAvazaSerial::note_life()
+{
+    if (expects_answers() && m_bIsSerialOpen)
+        m_pStaleTimer->start(m_nStaleMs);
+}
+
+void ZuzAvazaSerial::set_stale(bool stale, const QString &why)
+{
+    if (stale)
+        m_pStaleTimer->stop();
+    if (stale == m_bStale)
+        return;
+    m_bStale = stale;
+    const qint64 silent = m_sinceReport.isValid() ? m_sinceReport.elapsed() : -1;
+    if (stale)
+        qDebug() << "controller not responding:" << why << "- line silent for" << silent << "ms";
+    else
+        qDebug() << "controller responding again:" << why << "- line was silent for" << silent << "ms";
+    m_trans->set_controller_stale(stale);
 }

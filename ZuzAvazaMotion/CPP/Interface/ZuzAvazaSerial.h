@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseModule.h"
+#include "TemperatureHistory.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -85,6 +86,13 @@ public:
     // Lines waiting for room in the batch buffer.
     int held_line_count() const { return m_heldLines.size(); }
     bool is_open() const { return m_bIsSerialOpen; }
+    // No valid status report for stale_after_ms() while the link is meant to be
+    // talking, or the port cannot be opened. The first valid report clears it.
+    bool controller_stale() const { return m_bStale; }
+    int stale_after_ms() const { return m_nStaleMs; }
+    // Measured and set temperature of the last half hour, sampled each second
+    // while the controller reports.
+    const TemperatureHistory &temperature_history() const { return m_history; }
     int work_state() const { return m_nWorkStd; }
     int poll_period() const { return m_nPollPeriod; }
     const QSerialPort *port() const { return serial; }
@@ -167,6 +175,11 @@ private:
     void expire_unanswered();
     // Drops the run-control lines still waiting (and those given) and tells the operator.
     void drop_run_control(QStringList dropped = QStringList());
+    // The link expects the controller to speak: polling, or a batch being acknowledged.
+    bool expects_answers() const { return m_bPolling || m_nRunFlag == 1; }
+    void arm_stale_clock();
+    void note_life();
+    void set_stale(bool stale, const QString &why);
 
     QStringList m_heldLines;
     QTimer *m_pSettleTimer = nullptr;     // read settle after a ready-read
@@ -190,4 +203,17 @@ private:
     QElapsedTimer m_silence;              // runs from the first write after the last byte received
 
     int m_nCountSeen = -1;                // piece count of the previous report, -1 when none
+
+    // Controller silence: runs out m_nStaleMs after the last sign of life while the
+    // link expects answers. Acknowledgements count as life during a batch, when
+    // the controller sends no reports by design.
+    QTimer *m_pStaleTimer = nullptr;
+    QElapsedTimer m_sinceReport;          // since the last valid report, or since waiting began
+    bool m_bStale = false;
+    int m_nStaleMs = 3000;
+
+    TemperatureHistory m_history;
+    QTimer *m_pHistoryTimer = nullptr;
+    int m_nDestTemperature = 0;           // target the controller reported last, tenths of a degree
+    bool m_bReportSinceSample = false;    // a sample is only taken of values the controller confirmed
 };

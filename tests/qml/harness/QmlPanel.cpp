@@ -109,6 +109,11 @@ QStringList QmlPanel::link_lines() const
     return link ? link->queued_lines() : QStringList();
 }
 
+void QmlPanel::set_controller_stale(bool stale) const
+{
+    QmlSignal::get_instance()->set_controller_stale(stale);
+}
+
 void QmlPanel::clear_commands() const
 {
     if (m_panel)

@@ -68,6 +68,8 @@ public:
     // Lines in the controller link's batch buffer (without a controller none is
     // acknowledged, so every batch since start stays there, in order).
     Q_INVOKABLE QStringList link_lines() const;
+    // What the link says of the controller's silence, for the pages that show it.
+    Q_INVOKABLE void set_controller_stale(bool stale) const;
     Q_INVOKABLE QString read_key(const QString &file, const QString &key, const QString &def) const;
     Q_INVOKABLE void write_key(const QString &file, const QString &key, const QString &value) const;
     Q_INVOKABLE bool exists(const QString &path) const;

@@ -1,0 +1,29 @@
+#include "TemperatureHistory.h"
+
+#include <QtGlobal>
+
+TemperatureHistory::TemperatureHistory(int capacity) : m_samples(qMax(1, capacity))
+{
+}
+
+void TemperatureHistory::add(int measured, int set)
+{
+    m_samples[m_nNext] = Sample{measured, set};
+    m_nNext = (m_nNext + 1) % m_samples.size();
+    if (m_nCount < m_samples.size())
+        ++m_nCount;
+}
+
+void TemperatureHistory::clear()
+{
+    m_nNext = 0;
+    m_nCount = 0;
+}
+
+TemperatureHistory::Sample TemperatureHistory::at(int age) const
+{
+    if (age < 0 || age >= m_nCount)
+        return Sample();
+    const int n = m_samples.size();
+    return m_samples.at(((m_nNext - 1 - age) % n + n) % n);
+}
