@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AdminLockBar</name>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdminUnlock</name>
     <message>
         <source>密码错误</source>
@@ -134,10 +141,6 @@
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -926,10 +929,6 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AdminLockBar</name>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
     <name>AdminUnlock</name>
     <message>
         <source>密码错误</source>
@@ -145,7 +152,7 @@
     </message>
     <message>
         <source>密码</source>
-        <translation>Password</translation>
+        <translation type="vanished">Password</translation>
     </message>
 </context>
 <context>
@@ -983,7 +990,7 @@
     </message>
     <message>
         <source>密码</source>
-        <translation>Password</translation>
+        <translation type="vanished">Password</translation>
     </message>
 </context>
 <context>
