@@ -7,6 +7,29 @@
         <source>关于本机</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>软件版本</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>出厂日期</source>
+        <translation>Factory date</translation>
+    </message>
+    <message>
+        <source>常见问题</source>
+        <translation>Frequent problems</translation>
+    </message>
+    <message>
+        <source>系统日期时间</source>
+        <translation>System date and time</translation>
+    </message>
+</context>
+<context>
+    <name>AdminLockBar</name>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
 </context>
 <context>
     <name>AdminUnlock</name>
@@ -85,6 +108,10 @@
         <source>售后</source>
         <translation>After-sales</translation>
     </message>
+    <message>
+        <source>如需进一步帮助，请立即联系离您最近的授权经销商，或发送邮件至 service@pressdeck.com 与工厂联系。</source>
+        <translation>For further help, please contact your nearest authorised dealer at once, or write to the factory at service@pressdeck.com.</translation>
+    </message>
 </context>
 <context>
     <name>CtrlBackground</name>
@@ -125,7 +152,7 @@
     </message>
     <message>
         <source>密码</source>
-        <translation>Password</translation>
+        <translation type="vanished">Password</translation>
     </message>
 </context>
 <context>
@@ -167,6 +194,10 @@
     <message>
         <source>操作指南</source>
         <translation>User guide</translation>
+    </message>
+    <message>
+        <source>文章</source>
+        <translation>Articles</translation>
     </message>
 </context>
 <context>
@@ -402,6 +433,14 @@
         <source>总数</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Pressings</translation>
+    </message>
 </context>
 <context>
     <name>QmlTool</name>
@@ -519,10 +558,45 @@
     </message>
 </context>
 <context>
+    <name>UsbState</name>
+    <message>
+        <source>升级软件</source>
+        <translation>Upgrade software</translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation>The upgrade file does not exist, please check.</translation>
+    </message>
+    <message>
+        <source>升级语言包</source>
+        <translation>Upgrade language pack</translation>
+    </message>
+    <message>
+        <source>升级语言包不存在，请检查.</source>
+        <translation>The language pack does not exist, please check.</translation>
+    </message>
+</context>
+<context>
     <name>UsbView</name>
     <message>
         <source>U盘</source>
-        <translation>USB disk</translation>
+        <translation type="vanished">USB disk</translation>
+    </message>
+    <message>
+        <source>U盘文件</source>
+        <translation>USB disk files</translation>
+    </message>
+    <message>
+        <source>升级软件</source>
+        <translation>Upgrade software</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>更新语言包</source>
+        <translation>Update language pack</translation>
     </message>
 </context>
 <context>
@@ -863,6 +937,41 @@
     </message>
 </context>
 <context>
+    <name>machinetime</name>
+    <message>
+        <source>系统日期时间设置</source>
+        <translation>System date and time setting</translation>
+    </message>
+    <message>
+        <source>日期年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>准备中</source>
@@ -871,6 +980,21 @@
     <message>
         <source>控制板无响应</source>
         <translation>Controller not responding</translation>
+    </message>
+</context>
+<context>
+    <name>productdate</name>
+    <message>
+        <source>出厂日期</source>
+        <translation>Factory date</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="vanished">Password</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1014,29 @@
     <message>
         <source>设置产量</source>
         <translation>Set quantity</translation>
+    </message>
+</context>
+<context>
+    <name>question</name>
+    <message>
+        <source>常见问题</source>
+        <translation>Frequent problems</translation>
+    </message>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation>E01: Temperature sensor fault. The connector is loose or the probe is damaged</translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation>E02: Heater plate fault. After 5 minutes of heating from power-on the temperature rose by less than 40℃/104°F</translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation>E05: Sleep mode. After 1 hour without any operation the machine sleeps and stops heating</translation>
+    </message>
+    <message>
+        <source>E07:电机过载，驱动器报警</source>
+        <translation>E07: Motor overload, driver alarm</translation>
     </message>
 </context>
 </TS>

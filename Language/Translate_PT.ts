@@ -7,6 +7,29 @@
         <source>关于本机</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>软件版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出厂日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>常见问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统日期时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdminLockBar</name>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AdminUnlock</name>
@@ -78,6 +101,10 @@
         <source>售后</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>如需进一步帮助，请立即联系离您最近的授权经销商，或发送邮件至 service@pressdeck.com 与工厂联系。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CtrlBackground</name>
@@ -114,10 +141,6 @@
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>密码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -159,6 +182,10 @@
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文章</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -388,6 +415,14 @@
         <source>总数</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QmlTool</name>
@@ -505,9 +540,40 @@
     </message>
 </context>
 <context>
+    <name>UsbState</name>
+    <message>
+        <source>升级软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级文件不存在，请检查.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级语言包</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级语言包不存在，请检查.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UsbView</name>
     <message>
-        <source>U盘</source>
+        <source>U盘文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新语言包</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -814,6 +880,41 @@
     </message>
 </context>
 <context>
+    <name>machinetime</name>
+    <message>
+        <source>系统日期时间设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日期年</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>准备中</source>
@@ -821,6 +922,17 @@
     </message>
     <message>
         <source>控制板无响应</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>productdate</name>
+    <message>
+        <source>出厂日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -840,6 +952,29 @@
     </message>
     <message>
         <source>设置产量</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>question</name>
+    <message>
+        <source>常见问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E07:电机过载，驱动器报警</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

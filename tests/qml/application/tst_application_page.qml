@@ -86,7 +86,7 @@ AppCase {
         compare(Math.round(grid.contentHeight), 190 * (2 + 62 + 1) + 20)
         grid.positionViewAtEnd()
         mouseClick(tile(page, "tile_USB_flash"))
-        tryVerify(function() { return onPage("placeholderPage") })
+        tryVerify(function() { return onPage("UsbView") })
     }
 
     // A long press shows the badge on own materials only, and that press selects nothing.
@@ -272,7 +272,7 @@ AppCase {
             { tag: "user_information", title: "用户" },
             { tag: "setting", title: "设置" },
             { tag: "contact_us", title: "售后" },
-            { tag: "USB_flash", title: "U盘" }
+            { tag: "USB_flash", title: "U盘文件" }
         ]
     }
 

@@ -173,6 +173,12 @@ bool QmlPanel::make_dir(const QString &path) const
     return QDir().mkpath(path);
 }
 
+bool QmlPanel::make_link(const QString &target, const QString &link) const
+{
+    QDir().mkpath(QFileInfo(link).absolutePath());
+    return QFile::link(target, link);
+}
+
 bool QmlPanel::remove_path(const QString &path) const
 {
     const QFileInfo fi(path);

@@ -79,6 +79,8 @@ public:
     Q_INVOKABLE bool write_file(const QString &path, const QString &content, int permissions = 0644) const;
     Q_INVOKABLE QString read_file(const QString &path) const;
     Q_INVOKABLE bool make_dir(const QString &path) const;
+    // A symbolic link at link pointing to target.
+    Q_INVOKABLE bool make_link(const QString &target, const QString &link) const;
     Q_INVOKABLE bool remove_path(const QString &path) const;
     // The built translations (Translate_XX.qm), sorted.
     Q_INVOKABLE QStringList language_files() const;

@@ -72,7 +72,7 @@ UiCase {
     function test_tap_leads_to_page_with_way_back_data() {
         return [
             { tag: "application key", page: "ApplicationDesigner" },
-            { tag: "production tile", title: "总数: 42" },
+            { tag: "production tile", title: "总数: 42", page: "ProductionCal" },
             { tag: "cancel of the mode-selection question", title: "设定产量", page: "PlanProdQtySet",
               back: "key_return", backTo: "productionsetting" },
             { tag: "last step of the new-material wizard", page: "ApplicationDesigner" },

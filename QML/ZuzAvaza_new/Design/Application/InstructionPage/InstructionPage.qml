@@ -1,8 +1,16 @@
 import QtQuick 2.12
-import "../../"
+import DKQML 1.0
+import "../Setting"
 
-// Operating guide (to come); back to the application page.
-PlaceholderPage {
+// Operating guide: the list of articles.
+SettingListPage {
+    id: page
+    objectName: "InstructionPage"
     title: qsTr("操作指南")
-    backPage: "qrc:/ZuzAvaza_new/Design/Application/ApplicationDesigner.qml"
+    parentPage: "qrc:/ZuzAvaza_new/Design/Application/ApplicationDesigner.qml"
+
+    SettingEntry {
+        objectName: "articles"
+        btn_text: qsTr("文章")
+    }
 }

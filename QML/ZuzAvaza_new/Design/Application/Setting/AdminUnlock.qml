@@ -22,6 +22,11 @@ QtObject {
         unlocked = n.unlocked
     }
 
+    // Back to the locked page, lock button hidden.
+    function relock() {
+        apply({ taps: 0, lockShown: false, passwordShown: false, unlocked: false })
+    }
+
     function tapTitle() {
         apply(Rules.tapTitle(state()))
     }

@@ -1,0 +1,70 @@
+import QtQuick 2.12
+import DKQML 1.0
+import "../js/info_rules.js" as Info
+
+// What the USB page does: the listing and one function per button. Names
+// from the stick only ever travel as data in a bus command, never a shell line.
+QtObject {
+    id: usb
+
+    property string path: ""
+    property var dirs: []
+    property var files: []
+    property var rows: []
+    // Ends the application once an update was asked for; tests replace it.
+    property var quit: function() {
+        pressdeck.exitSoft()
+        Qt.quit()
+    }
+
+    function refresh() {
+        path = cpp_tool.get_udisk_path()
+        dirs = cpp_tool.get_all_dirs(path)
+        files = cpp_tool.get_all_files(path)
+        rows = Info.usbRows(dirs, files)
+    }
+
+    function has(list, name) {
+        for (var i = 0; i < list.length; ++i)
+            if (list[i] === name)
+                return true
+        return false
+    }
+
+    function updateSoftware() {
+        refresh()
+        if (has(files, cpp_para.try_get_para("m_sUpdFile", "KestrelK9Max"))) {
+            cpp_tool.send_cmd("pressdeck", "Qml##update_sys")
+            quit()
+        } else {
+            noSoftware.start()
+        }
+    }
+
+    function updateLanguage() {
+        refresh()
+        if (has(dirs, "Language")) {
+            cpp_tool.send_cmd("pressdeck", "Qml##update_lang")
+            quit()
+        } else {
+            noLanguage.start()
+        }
+    }
+
+    // Returns true when the row asked the viewer for a document.
+    function open(row) {
+        if (!row || row.folder || !Info.isPdf(row.name))
+            return false
+        cpp_tool.send_cmd("pressdeck", "Qml##openPDF##" + path + row.name)
+        return true
+    }
+
+    property Timer noSoftware: Timer {
+        interval: 100
+        onTriggered: DKMessage.show(qsTr("升级软件"), qsTr("升级文件不存在，请检查."))
+    }
+    property Timer noLanguage: Timer {
+        interval: 100
+        onTriggered: DKMessage.show(qsTr("升级语言包"), qsTr("升级语言包不存在，请检查."))
+    }
+}

@@ -1,0 +1,364 @@
+import QtQuick 2.12
+import QtTest 1.2
+import DKQML 1.0
+import "../ui"
+import "qrc:/ZuzAvaza_new/Design/Application/js/info_rules.js" as Info
+
+// Production, information and USB pages in the real main window, with the real modules.
+UiCase {
+    name: "InfoPages"
+
+    readonly property string app: "qrc:/ZuzAvaza_new/Design/Application/"
+    readonly property string usbRoot: cpp_tool.get_udisk_path().replace(/\/$/, "")
+
+    function init() {
+        cpp_para.set_para("m_nChangeLanguage", "0")
+        cpp_para.set_para("m_nLanguage", "0")
+        cpp_para.set_para("m_nNeedSetPara", "0")
+        panel.remove_path(usbRoot)
+        panel.make_dir(usbRoot)
+        openWindow()
+    }
+
+    function open(address) {
+        var page = win.show_qml(app + address + ".qml", win.pageArea)
+        verify(page !== null, address)
+        cpp_tool.clear_sent()
+        return page
+    }
+    function currentPage() {
+        return win.pageArea.children[win.pageArea.children.length - 1]
+    }
+    function onPage(objectName) {
+        return win.pageArea.children.length === 1 && currentPage().objectName === objectName
+    }
+    function part(page, name) {
+        var p = findChild(page, name)
+        verify(p !== null, name)
+        return p
+    }
+    // What was sent, without the key clicks.
+    function sent(target) {
+        return Array.prototype.slice.call(cpp_tool.sent(target)).filter(function(c) {
+            return c.indexOf("Qml##Bee##") !== 0
+        })
+    }
+    // Journalled command lines other than the document viewer (which takes the
+    // name as one argument, no shell).
+    function shellCommands() {
+        return panel.commands().filter(function(c) { return c.indexOf("evince ") !== 0 })
+    }
+    function messages() {
+        return childrenOf(win.dialogArea, "qrc:/Dialog/ShowMessageBox.qml")
+    }
+    function rowsOf(page) {
+        return page.usb.rows.map(function(r) { return (r.folder ? "D:" : "F:") + r.name + "|" + r.icon })
+    }
+
+    // ---- production totals ----
+
+    function test_production_rows_from_day_records() {
+        var ini = panel.config_dir() + "/TechLibrary/Production/ProductionCount.ini"
+        panel.remove_path(ini)
+        // Written the way machine control keeps its day records; one damaged value.
+        panel.write_key(ini, "2024/10/02", "5")
+        panel.write_key(ini, "2024/10/01", "12")
+        panel.write_key(ini, "2023/12/31", "7")
+        panel.write_key(ini, "2024/10/03", "8 9")
+        cpp_para.set_para("m_nProductionCount", "24")
+        cpp_para.set_para("m_nNeedSetPara", "1")
+        var page = open("ProductionCalculate/ProductionCal")
+        compare(part(page, "title").text, "总数: 24")
+        var want = [["2023/12/31", "7"], ["2024/10/01", "12"], ["2024/10/02", "5"]]
+        compare(page.rows.length, want.length)
+        for (var i = 0; i < want.length; ++i) {
+            var row = part(page, "row_" + i)
+            compare([row.date, row.count], want[i])
+        }
+        verify(findChild(page, "row_3") === null, "damaged record shown")
+        fuzzyCompare(page.list.contentHeight, 80 * (want.length + 1) * DKStyle.dShowRatio_H, 0.5)
+
+        // Leaving: the work screen comes back without resending the material.
+        var before = panel.link_lines().length
+        cpp_tool.clear_sent()
+        mouseClick(part(page, "returnKey"))
+        tryVerify(function() { return onPage("ZuzAvazaDesigner") })
+        wait(50)
+        compare(sent("ZuzAvazaMotion").filter(function(c) { return c.indexOf("ChangeMaterialPara") >= 0 }), [])
+        compare(panel.link_lines().length, before)
+    }
+
+    function test_production_rule_skips_damaged_entries() {
+        compare(Info.productionRows(["2024/1/1 3", "bad", "a b c", " 4", "2024/1/2 0"]),
+                [{ date: "2024/1/1", count: "3" }, { date: "2024/1/2", count: "0" }])
+        compare(Info.productionRows(undefined), [])
+    }
+
+    // ---- about this machine ----
+
+    function test_about_entries_data() {
+        return [
+            { tag: "factory date", entry: "productdate", page: "productdate", back: "closeKey" },
+            { tag: "problems", entry: "question", page: "question", back: "closeKey" },
+            { tag: "clock", entry: "machinetime", page: "machinetime", back: "closeKey" }
+        ]
+    }
+    function test_about_entries(row) {
+        var page = open("AboutMachine/AboutMachine")
+        mouseClick(part(page, row.entry))
+        tryVerify(function() { return onPage(row.page) })
+        mouseClick(part(currentPage(), row.back))
+        tryVerify(function() { return onPage("AboutMachine") })
+        mouseClick(part(currentPage(), "returnKey"))
+        tryVerify(function() { return onPage("ApplicationDesigner") })
+    }
+
+    function test_software_version() {
+        var page = open("AboutMachine/AboutMachine")
+        mouseClick(part(page, "version"))
+        // The tap's own click, then the buzzer off before the box.
+        tryVerify(function() { return messages().length === 1 })
+        compare(Array.prototype.slice.call(cpp_tool.sent("pressdeck")), ["Qml##Bee##1", "Qml##Bee##0", "Qml##Bee##0"])
+        compare(cpp_para.try_get_para("m_strMessageTitle", ""), "软件版本")
+        compare(cpp_para.try_get_para("m_strMessageInfo", ""), "K9Max_V1.02.015")
+    }
+
+    function test_problem_texts() {
+        var page = open("AboutMachine/question")
+        for (var i = 0; i < 4; ++i)
+            verify(findChild(page, "problem_" + i) !== null)
+        compare(findChild(page, "problem_3").children[0].text, "E07")
+    }
+
+    function test_factory_date_behind_lock() {
+        cpp_para.set_para("m_sProductDate", "2026-01-01")
+        var page = open("AboutMachine/productdate")
+        var strip = part(page, "titleStrip")
+        var lock = part(page, "lockButton")
+        var field = part(page, "dateField")
+        for (var i = 0; i < 4; ++i)
+            mouseClick(strip)
+        verify(!lock.visible)
+        mouseClick(strip)
+        verify(lock.visible)
+        verify(!field.visible)
+
+        mouseClick(lock)
+        var password = part(page, "password")
+        password.text = "111111"
+        mouseClick(lock)
+        verify(!page.unlock.unlocked)
+        tryVerify(function() { return messages().length === 1 })
+        mouseClick(findChild(messages()[0], "button_ok"))
+        tryVerify(function() { return messages().length === 0 })
+
+        password.text = "314725"
+        mouseClick(lock)
+        verify(page.unlock.unlocked)
+        tryVerify(function() { return field.visible })
+        // As after the operator's tap on the field (the pop-up keyboard stays shut).
+        field.focusedOnce = true
+        field.text = "2025-07-3x"
+        mouseClick(part(page, "confirm"))
+        tryCompare(part(page, "dateText"), "text", "出厂日期: 2025-07-3x")
+        compare(cpp_para.try_get_para("m_sProductDate", ""), "2025-07-3x")
+        verify(!lock.visible)
+        verify(!field.visible)
+        verify(!password.visible)
+    }
+
+    // ---- system clock ----
+
+    function test_day_limit_data() {
+        return [
+            { tag: "Feb leap", y: 2024, m: 2, days: 29 },
+            { tag: "Feb 2000", y: 2000, m: 2, days: 29 },
+            { tag: "Feb common", y: 2023, m: 2, days: 28 },
+            { tag: "Jan", y: 2023, m: 1, days: 31 },
+            { tag: "Apr", y: 2023, m: 4, days: 30 },
+            { tag: "Aug", y: 2023, m: 8, days: 31 },
+            { tag: "Nov", y: 2023, m: 11, days: 30 },
+            { tag: "Dec", y: 2023, m: 12, days: 31 }
+        ]
+    }
+    function test_day_limit(row) {
+        compare(Info.dayLimit(row.y, row.m), row.days)
+        compare(Info.dayLimit(String(row.y), String(row.m)), row.days)
+    }
+
+    function test_day_follows_year_and_month_data() {
+        return [
+            { tag: "31 March to Feb leap", start: ["2024", "3", "31"], change: "month", to: "2", day: "29" },
+            { tag: "31 March to Feb common", start: ["2023", "3", "31"], change: "month", to: "2", day: "28" },
+            { tag: "31 March to April", start: ["2023", "3", "31"], change: "month", to: "4", day: "30" },
+            { tag: "29 Feb to common year", start: ["2024", "2", "29"], change: "year", to: "2025", day: "28" },
+            { tag: "15 stays", start: ["2024", "3", "15"], change: "month", to: "2", day: "15" }
+        ]
+    }
+    function test_day_follows_year_and_month(row) {
+        var page = open("AboutMachine/machinetime")
+        part(page, "field_year").text = row.start[0]
+        part(page, "field_month").text = row.start[1]
+        part(page, "field_day").text = row.start[2]
+        compare(part(page, "field_day").text, row.start[2])
+        part(page, "field_" + row.change).text = row.to
+        compare(part(page, "field_day").text, row.day)
+        // The day field itself no longer takes more.
+        part(page, "field_day").text = "31"
+        compare(part(page, "field_day").text, String(Info.dayLimit(part(page, "field_year").text,
+                                                                   part(page, "field_month").text)))
+    }
+
+    function test_clock_fields_limited_data() {
+        return [
+            { tag: "year high", key: "year", typed: "2099", shown: "2037" },
+            { tag: "month high", key: "month", typed: "13", shown: "12" },
+            { tag: "hour high", key: "hour", typed: "24", shown: "23" },
+            { tag: "minute high", key: "minute", typed: "75", shown: "59" },
+            { tag: "second letters", key: "second", typed: "4a", shown: "4" }
+        ]
+    }
+    function test_clock_fields_limited(row) {
+        var page = open("AboutMachine/machinetime")
+        part(page, "field_" + row.key).text = row.typed
+        compare(part(page, "field_" + row.key).text, row.shown)
+    }
+
+    function test_clock_opens_with_panel_time_and_sets_it() {
+        var now = new Date()
+        var page = open("AboutMachine/machinetime")
+        compare(part(page, "field_year").text, String(now.getFullYear()))
+        compare(part(page, "field_month").text, String(now.getMonth() + 1))
+        var typed = { year: "2024", month: "2", day: "29", hour: "13", minute: "5", second: "9" }
+        for (var k in typed)
+            part(page, "field_" + k).text = typed[k]
+        panel.clear_commands()
+        mouseClick(part(page, "confirm"))
+        tryVerify(function() { return onPage("AboutMachine") })
+        compare(sent("pressdeck"), ["Qml##SetMachineTime##2024-2-29 13:5:9"])
+        // Journalled on the desktop, never run.
+        var dates = function() {
+            return panel.commands().filter(function(c) { return c.indexOf("date -s") >= 0 })
+        }
+        tryVerify(function() { return dates().length > 0 })
+        compare(dates(), ["sudo date -s '2024-2-29 13:5:9'"])
+    }
+
+    // ---- USB disk ----
+
+    function test_open_pdf_data() {
+        return [
+            { tag: "upper", name: "manual.PDF", opens: true },
+            { tag: "lower", name: "manual.pdf", opens: true },
+            { tag: "two dots", name: "manual.a.pdf", opens: false },
+            { tag: "mixed case", name: "manual.Pdf", opens: false },
+            { tag: "no dot", name: "manualpdf", opens: false },
+            { tag: "picture", name: "photo.jpg", opens: false },
+            { tag: "hostile", name: "a;reboot $(id) 'x\".pdf", opens: true }
+        ]
+    }
+    function test_open_pdf(row) {
+        verify(panel.write_file(usbRoot + "/" + row.name, "%PDF-1.4\n"))
+        var page = open("UsbView/UsbView")
+        var r = part(page, "row_0")
+        compare(r.row.name, row.name)
+        panel.clear_commands()
+        mouseClick(r)
+        compare(sent("pressdeck"), row.opens ? ["Qml##openPDF##" + cpp_tool.get_udisk_path() + row.name] : [])
+        // Nothing runs from a name.
+        compare(shellCommands(), [])
+        compare(Info.isPdf(row.name), row.opens)
+    }
+
+    function test_folders_first_then_files_with_pictures() {
+        panel.make_dir(usbRoot + "/zeta")
+        panel.make_dir(usbRoot + "/Alpha dir")
+        panel.write_file(usbRoot + "/a.jpg", "x")
+        panel.write_file(usbRoot + "/b.PNG", "x")
+        panel.write_file(usbRoot + "/c.pdf", "x")
+        panel.write_file(usbRoot + "/d.tar.gz", "x")
+        panel.write_file(usbRoot + "/README", "x")
+        var page = open("UsbView/UsbView")
+        compare(rowsOf(page), ["D:Alpha dir|文件夹.png", "D:zeta|文件夹.png",
+                               "F:README|文档.png", "F:a.jpg|图片.png", "F:b.PNG|图片.png",
+                               "F:c.pdf|pdf.png", "F:d.tar.gz|文档.png"])
+        // A folder is no document, whatever its name.
+        panel.make_dir(usbRoot + "/0.pdf")
+        mouseClick(part(page, "refresh"))
+        tryVerify(function() { return page.usb.rows[0].name === "0.pdf" })
+        mouseClick(part(page, "row_0"))
+        compare(sent("pressdeck"), [])
+    }
+
+    function test_missing_update_data() {
+        return [
+            { tag: "software", button: "updateSoftware", title: "升级软件", info: "升级文件不存在，请检查." },
+            { tag: "language", button: "updateLanguage", title: "升级语言包", info: "升级语言包不存在，请检查." }
+        ]
+    }
+    function test_missing_update(row) {
+        // Look-alikes of what the updates want.
+        panel.write_file(usbRoot + "/KestrelK9Max.bak", "x")
+        panel.make_dir(usbRoot + "/KestrelK9Max")
+        panel.write_file(usbRoot + "/Language", "not a folder")
+        var page = open("UsbView/UsbView")
+        var quits = 0
+        page.usb.quit = function() { ++quits }
+        panel.clear_commands()
+        mouseClick(part(page, row.button))
+        tryVerify(function() { return messages().length === 1 })
+        compare(cpp_para.try_get_para("m_strMessageTitle", ""), row.title)
+        compare(cpp_para.try_get_para("m_strMessageInfo", ""), row.info)
+        compare(sent("pressdeck"), [])
+        compare(quits, 0)
+        compare(panel.commands(), [])
+        verify(onPage("UsbView"))
+    }
+
+    function test_update_found_data() {
+        return [
+            { tag: "software", button: "updateSoftware", cmd: "Qml##update_sys" },
+            { tag: "language", button: "updateLanguage", cmd: "Qml##update_lang" }
+        ]
+    }
+    function test_update_found(row) {
+        panel.write_file(usbRoot + "/KestrelK9Max", "binary")
+        panel.write_file(usbRoot + "/Language/Translate_EN.qm", "x")
+        var page = open("UsbView/UsbView")
+        var quits = 0
+        page.usb.quit = function() { ++quits }
+        mouseClick(part(page, row.button))
+        tryVerify(function() { return quits === 1 })
+        compare(sent("pressdeck"), [row.cmd])
+    }
+
+    function test_hostile_stick() {
+        var outside = panel.root() + "/outside"
+        panel.write_file(outside + "/secret.pdf", "x")
+        verify(panel.make_link(outside, usbRoot + "/escape"))
+        verify(panel.make_link(outside + "/secret.pdf", usbRoot + "/linked.pdf"))
+        verify(panel.make_link(usbRoot + "/nowhere", usbRoot + "/dangling.pdf"))
+        panel.write_file(usbRoot + "/locked.pdf", "x", 0)
+        panel.write_file(usbRoot + "/line\nbreak.pdf", "x")
+        var many = 3000
+        for (var i = 0; i < many; ++i)
+            panel.write_file(usbRoot + "/bulk/f" + i + ".txt", "")
+        for (i = 0; i < many; ++i)
+            panel.write_file(usbRoot + "/n" + i + ".pdf", "")
+        panel.clear_commands()
+        var page = open("UsbView/UsbView")
+        verify(page.usb.rows.length >= many + 5)
+        compare(page.usb.rows[0].name, "bulk")
+        // Only the rows on screen exist.
+        var list = part(page, "files")
+        verify(list.count === page.usb.rows.length)
+        list.positionViewAtEnd()
+        // The stick pulled out under the page: an empty list, no crash.
+        panel.remove_path(usbRoot)
+        mouseClick(part(page, "refresh"))
+        tryVerify(function() { return page.usb.rows.length === 0 })
+        mouseClick(part(page, "updateSoftware"))
+        tryVerify(function() { return messages().length === 1 })
+        compare(shellCommands(), [])
+    }
+}
