@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>更新语言包</source>
-        <translation>Update language pack</translation>
+        <translation>Update languages</translation>
     </message>
 </context>
 <context>
