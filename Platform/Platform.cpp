@@ -183,6 +183,26 @@ QString Platform::projectDir()
     return path(PanelPath::ProjectDir);
 }
 
+bool Platform::mounted(PanelPath which)
+{
+    const QString dir = path(which);
+    if (!QFileInfo(dir).isDir())
+        return false;
+    if (!isPanel())
+        return true;
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return false;
+    // "device mount-point type options ..."; a space in a mount point is written "\040".
+    const QByteArray point = QFile::encodeName(QDir::cleanPath(dir)).replace(' ', "\\040");
+    for (const QByteArray &line : mounts.readAll().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() > 1 && f.at(1) == point)
+            return true;
+    }
+    return false;
+}
+
 QString Platform::journalPath()
 {
     return panelRoot() + QStringLiteral("/commands.log");

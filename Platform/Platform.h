@@ -67,6 +67,9 @@ public:
     static bool lies_in(const QString &path, const QString &folder, bool orSame = false);
     // The build-time project directory on this machine.
     static QString projectDir();
+    // True when a file system is mounted at the folder which names (the USB disk):
+    // a bare mount point is the panel's own flash. On the desktop: the folder exists.
+    static bool mounted(PanelPath which);
 
     // C library system() on the panel; journaled on the desktop (returns 0).
     static int system(const QString &commandLine);

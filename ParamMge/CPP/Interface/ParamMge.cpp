@@ -8,6 +8,7 @@
 #include "global_para.h"
 #include "ini_file.h"
 #include "split_text.h"
+#include "UsbTransfer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -97,6 +98,13 @@ ParamMge::ParamMge(const QString &name, QObject *parent) : BaseModule(name, QStr
 
 ParamMge::~ParamMge() = default;
 
+UsbTransfer &ParamMge::usb()
+{
+    if (!m_usb)
+        m_usb.reset(new UsbTransfer);
+    return *m_usb;
+}
+
 ParamMge::KeyValues ParamMge::preset_values(int n)
 {
     const Preset &p = kPresets[qBound(0, n, 7)];
@@ -121,7 +129,7 @@ bool ParamMge::is_valid_name(const QString &name)
     return true;
 }
 
-bool ParamMge::write_ini_keys(const QString &file, const KeyValues &values)
+bool ParamMge::write_ini_keys(const QString &file, const KeyValues &values, bool keepOthers)
 {
     const QFileInfo fi(file);
     // QSettings would create missing folders; a user folder that could not be made stays missing.
@@ -131,7 +139,7 @@ bool ParamMge::write_ini_keys(const QString &file, const KeyValues &values)
     return AtomicFile::replace(file, [&](const QString &tmp) {
         QSettings s(tmp, QSettings::IniFormat);
         s.setIniCodec("UTF-8");
-        if (fi.exists()) {
+        if (keepOthers && fi.exists()) {
             // Keys we do not set stay; a corrupt file gives what can be read of it.
             QSettings old(file, QSettings::IniFormat);
             old.setIniCodec("UTF-8");
@@ -520,6 +528,10 @@ void ParamMge::Qml_cmd(const QString &cmd)
          2, true},
         {"delete_selfmaterial", [](ParamMge *m, const QStringList &p) { m->delete_selfmaterial(p[1], p[2]); }, 2, true},
         {"change_language", [](ParamMge *m, const QStringList &p) { emit m->qml_change_language(p[1].toInt()); }, 1},
+        {"export_production", [](ParamMge *m, const QStringList &) { m->export_production(); }},
+        {"export_materials", [](ParamMge *m, const QStringList &) { m->export_materials(); }},
+        // The overwrite question's confirm: the stick files whose names exist (no "##" in any).
+        {"import_material", [](ParamMge *m, const QStringList &p) { m->import_materials(p.mid(1), true); }, 1},
     };
     run_command(this, commands, split_cmd(cmd));
 }
@@ -563,4 +575,148 @@ void ParamMge::restore_default_set()
     } else {
         show_message(tr("以下用户恢复出厂设置失败:") + failed.join(QLatin1Char(',')));
     }
+}
+
+// ---------------------------------------------------------------- USB disk
+
+// The first few of a list and how many more: the text stays inside the box.
+static QString first_of(const QStringList &items, const QString &sep)
+{
+    const int shown = 3;
+    QString text = items.mid(0, shown).join(sep);
+    if (items.size() > shown)
+        text += sep + QStringLiteral("… (+%1)").arg(items.size() - shown);
+    return text;
+}
+
+void ParamMge::show_box(const QString &title, const QString &info)
+{
+    set_ini_para(QStringLiteral("m_strMessageTitle"), title);
+    set_ini_para(QStringLiteral("m_strMessageCmdTo"), QString());
+    show_message(info);
+}
+
+QString ParamMge::own_material_dir()
+{
+    const QString user = try_get_ini_para(QStringLiteral("m_curUserName"), QLatin1String(kBuiltInUser));
+    const QString users = m_strTechPath + QStringLiteral("MainMaterial");
+    const QString dir = users + QLatin1Char('/') + user + QStringLiteral("/SelfMaterial");
+    if (!is_valid_name(user) || !QFileInfo(users + QLatin1Char('/') + user).isDir() || tree_entry(dir) != Entry::OwnFolder)
+        return QString();
+    if (!QFileInfo::exists(dir) && !QFileInfo(dir).isSymLink())
+        QDir().mkdir(dir);
+    // Never through a link: what is written stays in the user's folder.
+    if (QFileInfo(dir).isSymLink() || !QFileInfo(dir).isDir() || !Platform::lies_in(dir, users))
+        return QString();
+    return dir;
+}
+
+void ParamMge::export_production()
+{
+    const QString title = tr("导出产量");
+    if (UsbTransfer::stick_dir().isEmpty()) {
+        show_box(title, tr("未找到U盘"));
+        return;
+    }
+    UsbTransfer &u = usb();
+    const UsbTransfer::Rows rows = u.production_rows(get_production_data());
+    const QString name = QStringLiteral("Production_%1.csv").arg(u.now().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    if (!u.rules_loaded()
+        || !UsbTransfer::write_to_stick(name, UsbTransfer::production_csv(rows, tr("日期"), tr("加工次数"), tr("总数")))) {
+        show_box(title, tr("写入U盘失败"));
+        return;
+    }
+    show_box(title, tr("已导出 %1 天的产量到U盘:\n%2").arg(rows.size()).arg(name));
+}
+
+void ParamMge::export_materials()
+{
+    const QString title = tr("导出材质");
+    if (UsbTransfer::stick_dir().isEmpty()) {
+        show_box(title, tr("未找到U盘"));
+        return;
+    }
+    const QString dir = own_material_dir();
+    const QStringList files = dir.isEmpty() ? QStringList() : UsbTransfer::own_materials(dir);
+    if (files.isEmpty()) {
+        show_box(title, tr("没有可导出的自定义材质"));
+        return;
+    }
+    const QString user = try_get_ini_para(QStringLiteral("m_curUserName"), QLatin1String(kBuiltInUser));
+    const QString folder = QStringLiteral("Materials_%1_").arg(user) + usb().now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    if (!UsbTransfer::export_materials(dir, files, folder)) {
+        show_box(title, tr("写入U盘失败"));
+        return;
+    }
+    show_box(title, tr("已导出 %1 个材质到U盘:\n%2").arg(files.size()).arg(folder));
+}
+
+QStringList ParamMge::usb_material_files()
+{
+    return UsbTransfer::material_files();
+}
+
+void ParamMge::import_materials(const QStringList &files, bool overwrite)
+{
+    const QString title = tr("导入材质");
+    if (UsbTransfer::stick_dir().isEmpty()) {
+        show_box(title, tr("未找到U盘"));
+        return;
+    }
+    const QString dir = own_material_dir();
+    QStringList keys;
+    for (const auto &kv : new_material_values())
+        keys << kv.first;
+
+    int imported = 0;
+    QStringList refused;                   // "file: reason"
+    QList<QPair<QString, QString>> asked;  // (file, material name) whose name exists
+    for (const QString &rel : files) {
+        // Every value is judged before anything is written.
+        const UsbTransfer::Material m = usb().read_material(rel, keys);
+        QString why;
+        switch (m.verdict) {
+        case UsbTransfer::Verdict::Name: why = tr("名称无效"); break;
+        case UsbTransfer::Verdict::NotPlain: why = tr("不是普通文件"); break;
+        case UsbTransfer::Verdict::Damaged: why = tr("文件不完整或已损坏"); break;
+        case UsbTransfer::Verdict::Value: why = tr("数值超出范围: %1").arg(m.key); break;
+        case UsbTransfer::Verdict::Ok: break;
+        }
+        if (why.isEmpty()) {
+            const QString target = dir + QLatin1Char('/') + m.name + QStringLiteral(".ini");
+            const QFileInfo fi(target);
+            if (!dir.isEmpty() && (fi.exists() || fi.isSymLink()) && !overwrite) {
+                asked << qMakePair(rel, m.name);
+                continue;
+            }
+            // The material becomes the file's keys, nothing of an old one stays.
+            if (!dir.isEmpty() && !fi.isSymLink() && (fi.isFile() || !fi.exists()) && write_ini_keys(target, m.values, false))
+                ++imported;
+            else
+                why = tr("保存失败");
+        }
+        if (!why.isEmpty())
+            refused << rel + QStringLiteral(": ") + why;
+    }
+    if (imported > 0)
+        open_up(Platform::PanelPath::MainMaterial);
+
+    // Asked as the new-material page asks, once for all (the window shows one question
+    // at a time), with the names under the question.
+    if (!asked.isEmpty()) {
+        QStringList names, cmd{QStringLiteral("Qml"), QStringLiteral("import_material")};
+        for (const auto &a : asked) {
+            names << a.second;
+            cmd << a.first;
+        }
+        ask_question(tr("材质名称重复"), tr("当前材质名称已存在，是否覆盖？") + QLatin1Char('\n') + first_of(names, QStringLiteral(", ")),
+                     cmd.join(QStringLiteral("##")), module_name());
+        if (imported == 0 && refused.isEmpty())
+            return;
+    }
+    // Over the question, if any.
+    QString info = tr("已导入 %1 个材质").arg(imported);
+    if (!refused.isEmpty())
+        info += QLatin1Char('\n') + tr("未导入:") + QLatin1Char('\n') + first_of(refused, QStringLiteral("\n"));
+    show_box(title, info);
 }

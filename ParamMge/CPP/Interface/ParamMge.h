@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
+class UsbTransfer;
+
 // Parameter management: the configuration tree on the panel's disk, the
 // operator accounts, the material files and the factory reset.
 class ParamMge : public BaseModule
@@ -25,9 +29,9 @@ public:
     static KeyValues new_material_values();
 
     // Writes the keys into the INI file (UTF-8, group General); other keys of an
-    // existing file stay. The file is replaced atomically. Nothing is written when
-    // the folder does not exist.
-    static bool write_ini_keys(const QString &file, const KeyValues &values);
+    // existing file stay unless keepOthers is false. The file is replaced atomically.
+    // Nothing is written when the folder does not exist.
+    static bool write_ini_keys(const QString &file, const KeyValues &values, bool keepOthers = true);
 
     // The user folder (one level: its parent must exist) and its own-material folder.
     static bool create_user_dirs(const QString &userDir);
@@ -67,6 +71,17 @@ public:
                                              const QString &key, const QString &defaultValue);
     Q_INVOKABLE QStringList get_production_data();
 
+    // USB disk: the material files on the stick (paths relative to it), and their
+    // import into the current user's own materials. A name that exists is asked
+    // about; the outcome is shown as a message box.
+    Q_INVOKABLE QStringList usb_material_files();
+    Q_INVOKABLE void import_materials(const QStringList &files, bool overwrite = false);
+    // The production records as a CSV file and the current user's own materials as
+    // a folder on the stick; the message box says where and how many.
+    void export_production();
+    void export_materials();
+    UsbTransfer &usb();
+
     QString m_strTechPath;
     QString m_strParaPath;
 
@@ -104,4 +119,9 @@ private:
 
     QString m_strAppDir;
     void remove_write_leftovers(const QString &dir);
+    // The current user's own-material folder, made when missing; empty when unusable.
+    QString own_material_dir();
+    void show_box(const QString &title, const QString &info);
+
+    std::unique_ptr<UsbTransfer> m_usb;
 };

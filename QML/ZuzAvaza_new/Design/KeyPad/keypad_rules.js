@@ -20,6 +20,16 @@ var maxDigits = 6;
 function toF(c) { return c * 1.8 + 32; }
 function toC(f) { return (f - 32) / 1.8; }
 
+// What the pads let an operator store: temperatures in °C (typed in °F within
+// tempF), press times in seconds, pressures in psi. The new-material wizard
+// takes any time up to the maximum (0 keeps a segment unused).
+var limits = {
+    temp: { min: 0, max: 220 },
+    tempF: { min: 32, max: 428 },
+    time: { min: 1, max: 999 },
+    press: { min: 30, max: 70 }
+};
+
 function clamp(v, lo, hi) {
     if (v > hi) return hi;
     if (v < lo) return lo;
@@ -47,10 +57,10 @@ function typingCheck(kind, wizard, text) {
         return text;
     if (kind === "time" && !wizard) {
         if (v < 1) return "1";
-        if (v >= 999) return "999";
+        if (v >= limits.time.max) return String(limits.time.max);
     } else if (kind === "press") {
         if (v < 1) return "1";
-        if (v >= 70) return "70";
+        if (v >= limits.press.max) return String(limits.press.max);
     }
     return text;
 }
@@ -64,12 +74,25 @@ function confirmValue(kind, wizard, text, unit) {
         v = 0;
     if (kind === "temp") {
         if (unit === 1)
-            return toC(clamp(v, 32, 428)).toFixed(1);
-        return String(wizard ? Math.min(v, 220) : clamp(v, 0, 220));
+            return toC(clamp(v, limits.tempF.min, limits.tempF.max)).toFixed(1);
+        return String(wizard ? Math.min(v, limits.temp.max) : clamp(v, limits.temp.min, limits.temp.max));
     }
     if (kind === "time")
-        return String(wizard ? Math.min(v, 999) : clamp(v, 1, 999));
-    return String(clamp(v, 30, 70));
+        return String(wizard ? Math.min(v, limits.time.max) : clamp(v, limits.time.min, limits.time.max));
+    return String(clamp(v, limits.press.min, limits.press.max));
+}
+
+// True when text is a value the pads (work screen or wizard) could have stored
+// for kind: digits only, one decimal for a temperature typed in °F, within the
+// limits. Material files from elsewhere are checked with it before use.
+function storedValueOk(kind, text) {
+    var s = String(text);
+    var form = kind === "temp" ? /^[0-9]{1,3}(\.[0-9])?$/ : /^[0-9]{1,3}$/;
+    if (!limits[kind] || !form.test(s))
+        return false;
+    var v = parseFloat(s);
+    var lo = kind === "time" ? 0 : limits[kind].min;
+    return v >= lo && v <= limits[kind].max;
 }
 
 // Unit key: the field converted to the other unit, rounded to a whole number.

@@ -51,6 +51,19 @@ QtObject {
         }
     }
 
+    // Parameter management writes to the stick and says where; the new entry is listed then.
+    function exportProduction() {
+        cpp_tool.send_cmd("param_mge", "Qml##export_production")
+        refresh()
+    }
+    function exportMaterials() {
+        cpp_tool.send_cmd("param_mge", "Qml##export_materials")
+        refresh()
+    }
+    function importMaterials() {
+        show_qml("qrc:/ZuzAvaza_new/Design/Application/UsbView/UsbImport.qml", m_root)
+    }
+
     // Returns true when the row asked the viewer for a document.
     function open(row) {
         if (!row || row.folder || !Info.isPdf(row.name))

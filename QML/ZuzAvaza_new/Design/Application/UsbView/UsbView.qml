@@ -2,7 +2,7 @@ import QtQuick 2.12
 import DKQML 1.0
 import "../Setting"
 
-// USB disk: the update buttons and the disk's folders and files.
+// USB disk: the update and transfer buttons and the disk's folders and files.
 SettingListPage {
     id: page
     objectName: "UsbView"
@@ -16,13 +16,19 @@ SettingListPage {
     }
     Component.onCompleted: usb.refresh()
 
-    Row {
+    Grid {
+        id: buttons
+        columns: 3
         spacing: 15 * DKStyle.dShowRatio_W
+        rowSpacing: page.column.spacing
         Repeater {
             model: [
                 { name: "updateSoftware", text: qsTr("升级软件") },
                 { name: "refresh", text: qsTr("刷新") },
-                { name: "updateLanguage", text: qsTr("更新语言包") }
+                { name: "updateLanguage", text: qsTr("更新语言包") },
+                { name: "exportProduction", text: qsTr("导出产量") },
+                { name: "exportMaterials", text: qsTr("导出材质") },
+                { name: "importMaterials", text: qsTr("导入材质") }
             ]
             JButton_Text {
                 objectName: modelData.name
@@ -42,7 +48,7 @@ SettingListPage {
         id: files
         objectName: "files"
         width: 780 * DKStyle.dShowRatio_W
-        height: page.list.height - 70 * DKStyle.dShowRatio_H - page.column.spacing
+        height: page.list.height - buttons.height - page.column.spacing
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: usb.rows
