@@ -359,6 +359,90 @@
         <source>以下用户恢复出厂设置失败:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>导出产量</source>
+        <translation>导出产量</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>未找到U盘</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>加工次数</translation>
+    </message>
+    <message>
+        <source>总数</source>
+        <translation>总数</translation>
+    </message>
+    <message>
+        <source>写入U盘失败</source>
+        <translation>写入U盘失败</translation>
+    </message>
+    <message>
+        <source>已导出 %1 天的产量到U盘:
+%2</source>
+        <translation>已导出 %1 天的产量到U盘:
+%2</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>导出材质</translation>
+    </message>
+    <message>
+        <source>没有可导出的自定义材质</source>
+        <translation>没有可导出的自定义材质</translation>
+    </message>
+    <message>
+        <source>已导出 %1 个材质到U盘:
+%2</source>
+        <translation>已导出 %1 个材质到U盘:
+%2</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>导入材质</translation>
+    </message>
+    <message>
+        <source>名称无效</source>
+        <translation>名称无效</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>文件不完整或已损坏</translation>
+    </message>
+    <message>
+        <source>数值超出范围: %1</source>
+        <translation>数值超出范围: %1</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>材质名称重复</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>当前材质名称已存在，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个材质</source>
+        <translation>已导入 %1 个材质</translation>
+    </message>
+    <message>
+        <source>未导入:</source>
+        <translation>未导入:</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -540,6 +624,29 @@
     </message>
 </context>
 <context>
+    <name>UsbImport</name>
+    <message>
+        <source>导入材质</source>
+        <translation>导入材质</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>U盘中没有材质文件</source>
+        <translation>U盘中没有材质文件</translation>
+    </message>
+</context>
+<context>
     <name>UsbState</name>
     <message>
         <source>升级软件</source>
@@ -575,6 +682,18 @@
     <message>
         <source>更新语言包</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出产量</source>
+        <translation>导出产量</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>导出材质</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>导入材质</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,90 @@
         <source>以下用户恢复出厂设置失败:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>导出产量</source>
+        <translation>Export Produktion</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Kein USB-Stick gefunden.</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Pressungen</translation>
+    </message>
+    <message>
+        <source>总数</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>写入U盘失败</source>
+        <translation>Schreiben auf den USB-Stick fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>已导出 %1 天的产量到U盘:
+%2</source>
+        <translation>Produktion von %1 Tag(en) auf den USB-Stick exportiert:
+%2</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>Export Materialien</translation>
+    </message>
+    <message>
+        <source>没有可导出的自定义材质</source>
+        <translation>Keine eigenen Materialien zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>已导出 %1 个材质到U盘:
+%2</source>
+        <translation>%1 Material(ien) auf den USB-Stick exportiert:
+%2</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>Import Materialien</translation>
+    </message>
+    <message>
+        <source>名称无效</source>
+        <translation>ungültiger Name</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>Datei unvollständig oder beschädigt</translation>
+    </message>
+    <message>
+        <source>数值超出范围: %1</source>
+        <translation>Wert außerhalb des Bereichs: %1</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Materialname existiert bereits</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>Ein Material mit diesem Namen existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个材质</source>
+        <translation>%1 Material(ien) importiert</translation>
+    </message>
+    <message>
+        <source>未导入:</source>
+        <translation>Nicht importiert:</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -540,6 +624,29 @@
     </message>
 </context>
 <context>
+    <name>UsbImport</name>
+    <message>
+        <source>导入材质</source>
+        <translation>Import Materialien</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Alle wählen</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>U盘中没有材质文件</source>
+        <translation>Keine Materialdateien auf dem USB-Stick</translation>
+    </message>
+</context>
+<context>
     <name>UsbState</name>
     <message>
         <source>升级软件</source>
@@ -575,6 +682,18 @@
     <message>
         <source>更新语言包</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出产量</source>
+        <translation>Export Produktion</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>Export Materialien</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>Import Materialien</translation>
     </message>
 </context>
 <context>

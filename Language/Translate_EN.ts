@@ -370,6 +370,90 @@
         <source>以下用户恢复出厂设置失败:</source>
         <translation>Factory reset failed for these users:</translation>
     </message>
+    <message>
+        <source>导出产量</source>
+        <translation>Export production</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>No USB disk found.</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Pressings</translation>
+    </message>
+    <message>
+        <source>总数</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>写入U盘失败</source>
+        <translation>Writing to the USB disk failed.</translation>
+    </message>
+    <message>
+        <source>已导出 %1 天的产量到U盘:
+%2</source>
+        <translation>Production of %1 day(s) exported to the USB disk:
+%2</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>Export materials</translation>
+    </message>
+    <message>
+        <source>没有可导出的自定义材质</source>
+        <translation>There are no own materials to export.</translation>
+    </message>
+    <message>
+        <source>已导出 %1 个材质到U盘:
+%2</source>
+        <translation>%1 material(s) exported to the USB disk:
+%2</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>Import materials</translation>
+    </message>
+    <message>
+        <source>名称无效</source>
+        <translation>invalid name</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a plain file</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>file incomplete or damaged</translation>
+    </message>
+    <message>
+        <source>数值超出范围: %1</source>
+        <translation>value out of range: %1</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>saving failed</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Duplicate material name</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>A material of this name exists already. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个材质</source>
+        <translation>%1 material(s) imported</translation>
+    </message>
+    <message>
+        <source>未导入:</source>
+        <translation>Not imported:</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -558,6 +642,29 @@
     </message>
 </context>
 <context>
+    <name>UsbImport</name>
+    <message>
+        <source>导入材质</source>
+        <translation>Import materials</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>U盘中没有材质文件</source>
+        <translation>No material files on the USB disk</translation>
+    </message>
+</context>
+<context>
     <name>UsbState</name>
     <message>
         <source>升级软件</source>
@@ -597,6 +704,18 @@
     <message>
         <source>更新语言包</source>
         <translation>Update languages</translation>
+    </message>
+    <message>
+        <source>导出产量</source>
+        <translation>Export production</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>Export materials</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>Import materials</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,90 @@
         <source>以下用户恢复出厂设置失败:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>导出产量</source>
+        <translation>Export production</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Aucune clé USB trouvée.</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Pressages</translation>
+    </message>
+    <message>
+        <source>总数</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>写入U盘失败</source>
+        <translation>Échec de l&apos;écriture sur la clé USB.</translation>
+    </message>
+    <message>
+        <source>已导出 %1 天的产量到U盘:
+%2</source>
+        <translation>Production de %1 jour(s) exportée sur la clé USB :
+%2</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>Export matériaux</translation>
+    </message>
+    <message>
+        <source>没有可导出的自定义材质</source>
+        <translation>Aucun matériau personnel à exporter.</translation>
+    </message>
+    <message>
+        <source>已导出 %1 个材质到U盘:
+%2</source>
+        <translation>%1 matériau(x) exporté(s) sur la clé USB :
+%2</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>Import matériaux</translation>
+    </message>
+    <message>
+        <source>名称无效</source>
+        <translation>nom non valide</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>fichier incomplet ou endommagé</translation>
+    </message>
+    <message>
+        <source>数值超出范围: %1</source>
+        <translation>valeur hors limites : %1</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Nom de matériau déjà utilisé</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>Un matériau de ce nom existe déjà. L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个材质</source>
+        <translation>%1 matériau(x) importé(s)</translation>
+    </message>
+    <message>
+        <source>未导入:</source>
+        <translation>Non importés :</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -540,6 +624,29 @@
     </message>
 </context>
 <context>
+    <name>UsbImport</name>
+    <message>
+        <source>导入材质</source>
+        <translation>Import matériaux</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Tout choisir</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>U盘中没有材质文件</source>
+        <translation>Aucun fichier de matériau sur la clé USB</translation>
+    </message>
+</context>
+<context>
     <name>UsbState</name>
     <message>
         <source>升级软件</source>
@@ -575,6 +682,18 @@
     <message>
         <source>更新语言包</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出产量</source>
+        <translation>Export production</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>Export matériaux</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>Import matériaux</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,90 @@
         <source>以下用户恢复出厂设置失败:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>导出产量</source>
+        <translation>Eksport produkcji</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Nie znaleziono nośnika USB.</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Prasowania</translation>
+    </message>
+    <message>
+        <source>总数</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>写入U盘失败</source>
+        <translation>Zapis na nośnik USB nie powiódł się.</translation>
+    </message>
+    <message>
+        <source>已导出 %1 天的产量到U盘:
+%2</source>
+        <translation>Wyeksportowano produkcję (dni: %1) na nośnik USB:
+%2</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>Eksport materiałów</translation>
+    </message>
+    <message>
+        <source>没有可导出的自定义材质</source>
+        <translation>Brak własnych materiałów do eksportu.</translation>
+    </message>
+    <message>
+        <source>已导出 %1 个材质到U盘:
+%2</source>
+        <translation>Wyeksportowano materiały (%1) na nośnik USB:
+%2</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>Import materiałów</translation>
+    </message>
+    <message>
+        <source>名称无效</source>
+        <translation>nieprawidłowa nazwa</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>plik niekompletny lub uszkodzony</translation>
+    </message>
+    <message>
+        <source>数值超出范围: %1</source>
+        <translation>wartość poza zakresem: %1</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>zapis nie powiódł się</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Nazwa materiału już istnieje</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>Materiał o tej nazwie już istnieje. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个材质</source>
+        <translation>Zaimportowano materiały: %1</translation>
+    </message>
+    <message>
+        <source>未导入:</source>
+        <translation>Nie zaimportowano:</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -540,6 +624,29 @@
     </message>
 </context>
 <context>
+    <name>UsbImport</name>
+    <message>
+        <source>导入材质</source>
+        <translation>Import materiałów</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>U盘中没有材质文件</source>
+        <translation>Brak plików materiałów na nośniku USB</translation>
+    </message>
+</context>
+<context>
     <name>UsbState</name>
     <message>
         <source>升级软件</source>
@@ -575,6 +682,18 @@
     <message>
         <source>更新语言包</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出产量</source>
+        <translation>Eksport produkcji</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>Eksport materiałów</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>Import materiałów</translation>
     </message>
 </context>
 <context>

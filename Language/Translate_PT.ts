@@ -359,6 +359,90 @@
         <source>以下用户恢复出厂设置失败:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>导出产量</source>
+        <translation>Exportar produção</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Nenhuma pen USB encontrada.</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>加工次数</source>
+        <translation>Prensagens</translation>
+    </message>
+    <message>
+        <source>总数</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>写入U盘失败</source>
+        <translation>Falha ao gravar na pen USB.</translation>
+    </message>
+    <message>
+        <source>已导出 %1 天的产量到U盘:
+%2</source>
+        <translation>Produção de %1 dia(s) exportada para a pen USB:
+%2</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>Exportar materiais</translation>
+    </message>
+    <message>
+        <source>没有可导出的自定义材质</source>
+        <translation>Não há materiais próprios para exportar.</translation>
+    </message>
+    <message>
+        <source>已导出 %1 个材质到U盘:
+%2</source>
+        <translation>%1 material(is) exportado(s) para a pen USB:
+%2</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>Importar materiais</translation>
+    </message>
+    <message>
+        <source>名称无效</source>
+        <translation>nome inválido</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>文件不完整或已损坏</source>
+        <translation>ficheiro incompleto ou danificado</translation>
+    </message>
+    <message>
+        <source>数值超出范围: %1</source>
+        <translation>valor fora do intervalo: %1</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>falha ao guardar</translation>
+    </message>
+    <message>
+        <source>材质名称重复</source>
+        <translation>Nome de material duplicado</translation>
+    </message>
+    <message>
+        <source>当前材质名称已存在，是否覆盖？</source>
+        <translation>Já existe um material com este nome. Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个材质</source>
+        <translation>%1 material(is) importado(s)</translation>
+    </message>
+    <message>
+        <source>未导入:</source>
+        <translation>Não importados:</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -540,6 +624,29 @@
     </message>
 </context>
 <context>
+    <name>UsbImport</name>
+    <message>
+        <source>导入材质</source>
+        <translation>Importar materiais</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Selec. tudo</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>U盘中没有材质文件</source>
+        <translation>Não há ficheiros de material na pen USB</translation>
+    </message>
+</context>
+<context>
     <name>UsbState</name>
     <message>
         <source>升级软件</source>
@@ -575,6 +682,18 @@
     <message>
         <source>更新语言包</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出产量</source>
+        <translation>Exportar produção</translation>
+    </message>
+    <message>
+        <source>导出材质</source>
+        <translation>Exportar materiais</translation>
+    </message>
+    <message>
+        <source>导入材质</source>
+        <translation>Importar materiais</translation>
     </message>
 </context>
 <context>

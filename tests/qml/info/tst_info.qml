@@ -361,4 +361,92 @@ UiCase {
         tryVerify(function() { return messages().length === 1 })
         compare(shellCommands(), [])
     }
+
+    // ---- USB transfer ----
+
+    function questions() {
+        return childrenOf(win.dialogArea, "qrc:/Dialog/ShowMessageBox_question.qml")
+    }
+    function closeMessage() {
+        mouseClick(findChild(messages()[0], "button_ok"))
+        tryVerify(function() { return messages().length === 0 })
+    }
+    // A material file as the panel writes it, with pressure psi.
+    function materialText(psi) {
+        var v = { m_nCurCountIndexL: 0, m_nCurCountIndexR: 0, m_nDestPress: psi, m_nDestPressL: psi,
+                  m_nDestPressR: psi, m_nDestTemperature: 160, m_nDestTimer: 15, m_nDestTimerL1: 15,
+                  m_nDestTimerL2: 0, m_nDestTimerL3: 0, m_nDestTimerL4: 0, m_nDestTimerR1: 15,
+                  m_nDestTimerR2: 0, m_nDestTimerR3: 0, m_nDestTimerR4: 0, m_nSegmentCountL: 1,
+                  m_nSegmentCountR: 1 }
+        var t = "[General]\n"
+        for (var k in v)
+            t += k + "=" + v[k] + "\n"
+        return t
+    }
+
+    function test_usb_export_buttons_data() {
+        return [
+            { tag: "production", button: "exportProduction", title: "导出产量", info: "已导出 0 天的产量到U盘:\nProduction_" },
+            { tag: "no own materials", button: "exportMaterials", title: "导出材质", info: "没有可导出的自定义材质" }
+        ]
+    }
+    function test_usb_export_buttons(row) {
+        panel.remove_path(panel.config_dir() + "/TechLibrary/Production/ProductionCount.ini")
+        var own = panel.config_dir() + "/TechLibrary/MainMaterial/Guest/SelfMaterial"
+        panel.remove_path(own)
+        panel.make_dir(own)
+        var page = open("UsbView/UsbView")
+        mouseClick(part(page, row.button))
+        tryVerify(function() { return messages().length === 1 })
+        compare(cpp_para.try_get_para("m_strMessageTitle", ""), row.title)
+        verify(cpp_para.try_get_para("m_strMessageInfo", "").indexOf(row.info) === 0,
+               cpp_para.try_get_para("m_strMessageInfo", ""))
+        closeMessage()
+        verify(onPage("UsbView"))
+        // What was written is listed at once.
+        compare(page.usb.files.length, row.button === "exportProduction" ? 1 : 0)
+    }
+
+    function test_usb_import_page() {
+        var own = panel.config_dir() + "/TechLibrary/MainMaterial/Guest/SelfMaterial/"
+        panel.remove_path(own + "A1.ini")
+        panel.write_file(usbRoot + "/A1.ini", materialText(40))
+        panel.write_file(usbRoot + "/Bad.ini", materialText(90))
+        var page = open("UsbView/UsbView")
+        mouseClick(part(page, "importMaterials"))
+        tryVerify(function() { return onPage("UsbImport") })
+        page = currentPage()
+        compare(page.importer.files, ["A1.ini", "Bad.ini"])
+
+        // Picked by tapping; all of them, then one.
+        // Buttons act once a double tap is ruled out.
+        mouseClick(part(page, "pickAll"))
+        tryCompare(page.importer, "count", 2)
+        mouseClick(part(page, "row_1"))
+        compare(page.importer.pickedFiles(), ["A1.ini"])
+        verify(part(part(page, "row_0"), "tick").visible)
+        mouseClick(part(page, "importPicked"))
+        tryVerify(function() { return messages().length === 1 })
+        compare(cpp_para.try_get_para("m_strMessageInfo", ""), "已导入 1 个材质")
+        compare(panel.read_key(own + "A1.ini", "m_nDestPress", ""), "40")
+        closeMessage()
+        compare(page.importer.count, 0)
+
+        // The bad one is named; an existing name is asked about.
+        mouseClick(part(page, "pickAll"))
+        tryCompare(page.importer, "count", 2)
+        mouseClick(part(page, "importPicked"))
+        tryVerify(function() { return messages().length === 1 && questions().length === 1 })
+        compare(findChild(messages()[0], "messageText").text, "已导入 0 个材质\n未导入:\nBad.ini: 数值超出范围: m_nDestPress")
+        closeMessage()
+        compare(findChild(questions()[0], "messageText").text, "当前材质名称已存在，是否覆盖？\nA1")
+        mouseClick(findChild(questions()[0], "button_cancel"))
+        tryVerify(function() { return questions().length === 0 })
+        compare(messages().length, 0)
+
+        mouseClick(part(page, "returnKey"))
+        tryVerify(function() { return onPage("UsbView") })
+        mouseClick(part(currentPage(), "returnKey"))
+        tryVerify(function() { return onPage("ApplicationDesigner") })
+    }
 }
