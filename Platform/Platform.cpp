@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "split_text.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -194,10 +196,9 @@ bool Platform::mounted(PanelPath which)
     if (!mounts.open(QIODevice::ReadOnly))
         return false;
     // "device mount-point type options ..."; a space in a mount point is written "\040".
-    const QByteArray point = QFile::encodeName(QDir::cleanPath(dir)).replace(' ', "\\040");
-    for (const QByteArray &line : mounts.readAll().split('\n')) {
-        const QList<QByteArray> f = line.split(' ');
-        if (f.size() > 1 && f.at(1) == point)
+    const QString point = QDir::cleanPath(dir).replace(QLatin1Char(' '), QStringLiteral("\\040"));
+    for (const QString &line : split_text(QString::fromLocal8Bit(mounts.readAll()), QLatin1Char('\n'))) {
+        if (split_text(line, QLatin1Char(' ')).value(1) == point)
             return true;
     }
     return false;
