@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Export Produktion</translation>
+        <translation>Produktionsexport</translation>
     </message>
     <message>
         <source>未找到U盘</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>加工次数</source>
-        <translation>Pressungen</translation>
+        <translation>Pressvorgänge</translation>
     </message>
     <message>
         <source>总数</source>
-        <translation>Summe</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>写入U盘失败</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>导出材质</source>
-        <translation>Export Materialien</translation>
+        <translation>Materialexport</translation>
     </message>
     <message>
         <source>没有可导出的自定义材质</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>导入材质</source>
-        <translation>Import Materialien</translation>
+        <translation>Materialimport</translation>
     </message>
     <message>
         <source>名称无效</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>材质名称重复</source>
-        <translation>Materialname existiert bereits</translation>
+        <translation>Doppelter Materialname</translation>
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
@@ -627,7 +627,7 @@
     <name>UsbImport</name>
     <message>
         <source>导入材质</source>
-        <translation>Import Materialien</translation>
+        <translation>Materialimport</translation>
     </message>
     <message>
         <source>全选</source>
@@ -685,15 +685,15 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Export Produktion</translation>
+        <translation>Produktionsexport</translation>
     </message>
     <message>
         <source>导出材质</source>
-        <translation>Export Materialien</translation>
+        <translation>Materialexport</translation>
     </message>
     <message>
         <source>导入材质</source>
-        <translation>Import Materialien</translation>
+        <translation>Materialimport</translation>
     </message>
 </context>
 <context>

@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>材质名称重复</source>
-        <translation>Nombre de material duplicado</translation>
+        <translation>Nombre duplicado</translation>
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>刷新</source>
-        <translation>Actualizar</translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>导入</source>

@@ -386,7 +386,7 @@
     <message>
         <source>已导出 %1 天的产量到U盘:
 %2</source>
-        <translation>Production de %1 jour(s) exportée sur la clé USB :
+        <translation>Production de %1 jour(s) exportée sur la clé USB :
 %2</translation>
     </message>
     <message>
@@ -400,7 +400,7 @@
     <message>
         <source>已导出 %1 个材质到U盘:
 %2</source>
-        <translation>%1 matériau(x) exporté(s) sur la clé USB :
+        <translation>%1 matériau(x) exporté(s) sur la clé USB :
 %2</translation>
     </message>
     <message>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>数值超出范围: %1</source>
-        <translation>valeur hors limites : %1</translation>
+        <translation>valeur hors limites : %1</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -429,11 +429,11 @@
     </message>
     <message>
         <source>材质名称重复</source>
-        <translation>Nom de matériau déjà utilisé</translation>
+        <translation>Nom déjà utilisé</translation>
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
-        <translation>Un matériau de ce nom existe déjà. L&apos;écraser ?</translation>
+        <translation>Un matériau de ce nom existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>已导入 %1 个材质</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>未导入:</source>
-        <translation>Non importés :</translation>
+        <translation>Non importés :</translation>
     </message>
 </context>
 <context>

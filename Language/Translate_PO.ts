@@ -361,11 +361,11 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Eksport produkcji</translation>
+        <translation>Eksportuj produkcję</translation>
     </message>
     <message>
         <source>未找到U盘</source>
-        <translation>Nie znaleziono nośnika USB.</translation>
+        <translation>Nie znaleziono pamięci USB.</translation>
     </message>
     <message>
         <source>日期</source>
@@ -373,25 +373,25 @@
     </message>
     <message>
         <source>加工次数</source>
-        <translation>Prasowania</translation>
+        <translation>Liczba prasowań</translation>
     </message>
     <message>
         <source>总数</source>
-        <translation>Suma</translation>
+        <translation>Razem</translation>
     </message>
     <message>
         <source>写入U盘失败</source>
-        <translation>Zapis na nośnik USB nie powiódł się.</translation>
+        <translation>Zapis na pamięć USB nie powiódł się.</translation>
     </message>
     <message>
         <source>已导出 %1 天的产量到U盘:
 %2</source>
-        <translation>Wyeksportowano produkcję (dni: %1) na nośnik USB:
+        <translation>Wyeksportowano produkcję (dni: %1) na pamięć USB:
 %2</translation>
     </message>
     <message>
         <source>导出材质</source>
-        <translation>Eksport materiałów</translation>
+        <translation>Eksportuj materiały</translation>
     </message>
     <message>
         <source>没有可导出的自定义材质</source>
@@ -400,12 +400,12 @@
     <message>
         <source>已导出 %1 个材质到U盘:
 %2</source>
-        <translation>Wyeksportowano materiały (%1) na nośnik USB:
+        <translation>Wyeksportowano materiały (%1) na pamięć USB:
 %2</translation>
     </message>
     <message>
         <source>导入材质</source>
-        <translation>Import materiałów</translation>
+        <translation>Importuj materiały</translation>
     </message>
     <message>
         <source>名称无效</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>材质名称重复</source>
-        <translation>Nazwa materiału już istnieje</translation>
+        <translation>Powtórzona nazwa materiału</translation>
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
@@ -627,7 +627,7 @@
     <name>UsbImport</name>
     <message>
         <source>导入材质</source>
-        <translation>Import materiałów</translation>
+        <translation>Importuj materiały</translation>
     </message>
     <message>
         <source>全选</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>U盘中没有材质文件</source>
-        <translation>Brak plików materiałów na nośniku USB</translation>
+        <translation>Brak plików materiałów w pamięci USB</translation>
     </message>
 </context>
 <context>
@@ -685,15 +685,15 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Eksport produkcji</translation>
+        <translation>Eksportuj produkcję</translation>
     </message>
     <message>
         <source>导出材质</source>
-        <translation>Eksport materiałów</translation>
+        <translation>Eksportuj materiały</translation>
     </message>
     <message>
         <source>导入材质</source>
-        <translation>Import materiałów</translation>
+        <translation>Importuj materiały</translation>
     </message>
 </context>
 <context>

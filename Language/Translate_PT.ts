@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>材质名称重复</source>
-        <translation>Nome de material duplicado</translation>
+        <translation>Nome duplicado</translation>
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
@@ -635,7 +635,7 @@
     </message>
     <message>
         <source>刷新</source>
-        <translation>Atualizar</translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>导入</source>
