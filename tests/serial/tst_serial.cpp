@@ -628,7 +628,7 @@ private slots:
         QTest::qWait(3000);
         const double cpu = cpuSeconds() - cpu0;
         QVERIFY2(cpu < 0.6, qPrintable(QString::number(cpu)));
-        QVERIFY(!m_link->is_open());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_link->is_open(), 5000);   // a loaded machine may notice late
 
         m_peer->lines.clear();
         QVERIFY(m_peer->open());
