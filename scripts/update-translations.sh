@@ -28,10 +28,7 @@ if [ "${1:-}" = "--texts" ]; then
   trap 'rm -rf "$tmp"' EXIT
   lupdate_into "$tmp/texts.ts" zh_CN
   mkdir -p "$(dirname "$out")"
-  # Replaced only when the texts change, so what depends on it is not rebuilt for nothing.
-  if ! cmp -s "$tmp/texts.ts" "$out" 2>/dev/null; then
-    cp "$tmp/texts.ts" "$out"
-  fi
+  cp "$tmp/texts.ts" "$out"
   exit 0
 fi
 
