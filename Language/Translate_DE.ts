@@ -5,977 +5,977 @@
     <name>AboutMachine</name>
     <message>
         <source>关于本机</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteinfo</translation>
     </message>
     <message>
         <source>软件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion</translation>
     </message>
     <message>
         <source>出厂日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelldatum</translation>
     </message>
     <message>
         <source>常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufige Fehler</translation>
     </message>
     <message>
         <source>系统日期时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
 </context>
 <context>
     <name>AdminLockBar</name>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
 </context>
 <context>
     <name>AdminUnlock</name>
     <message>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort</translation>
     </message>
     <message>
         <source>密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort. Bitte erneut eingeben.</translation>
     </message>
 </context>
 <context>
     <name>ApplicationState</name>
     <message>
         <source>删除材质</source>
-        <translation type="unfinished"></translation>
+        <translation>Material löschen</translation>
     </message>
     <message>
         <source>材质名称含有无效字符，无法删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Materialname enthält ungültige Zeichen und kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>请您确认是否删除该材质？</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Material löschen?</translation>
     </message>
     <message>
         <source>材质名称错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Materialname</translation>
     </message>
     <message>
         <source>材质名称不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Materialname darf nicht leer sein.</translation>
     </message>
     <message>
         <source>材质名称重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Materialname</translation>
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Material mit diesem Namen existiert bereits. Überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
     <message>
         <source>此页面暂未开放</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite ist noch nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>CloseDialog</name>
     <message>
         <source>Would you like to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
 </context>
 <context>
     <name>ContactUs</name>
     <message>
         <source>售后</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundendienst</translation>
     </message>
     <message>
         <source>如需进一步帮助，请立即联系离您最近的授权经销商，或发送邮件至 service@pressdeck.com 与工厂联系。</source>
-        <translation type="unfinished"></translation>
+        <translation>Für weitere Hilfe wenden Sie sich bitte an Ihren nächsten autorisierten Händler oder schreiben Sie an das Werk: service@pressdeck.com.</translation>
     </message>
 </context>
 <context>
     <name>CtrlBackground</name>
     <message>
         <source>壁纸设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
 </context>
 <context>
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>温度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-Korrektur</translation>
     </message>
     <message>
         <source>P过冲参数</source>
-        <translation type="unfinished"></translation>
+        <translation>P-Überschwingen</translation>
     </message>
     <message>
         <source>全功率温差</source>
-        <translation type="unfinished"></translation>
+        <translation>Volllast-Diff.</translation>
     </message>
     <message>
         <source>校准行程</source>
-        <translation type="unfinished"></translation>
+        <translation>Hub kalibrieren</translation>
     </message>
     <message>
         <source>累计清零</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler löschen</translation>
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer:</translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt:</translation>
     </message>
     <message>
         <source>注销</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto löschen</translation>
     </message>
     <message>
         <source>重置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter zurücksetzen</translation>
     </message>
     <message>
         <source>修改信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Name ändern</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
 </context>
 <context>
     <name>EditPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
 </context>
 <context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>文章</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel</translation>
     </message>
 </context>
 <context>
     <name>KeyBoard</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>KeyPadPage</name>
     <message>
         <source>输入错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefehler</translation>
     </message>
     <message>
         <source>值不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert darf nicht leer sein</translation>
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation type="unfinished"></translation>
+        <translation>Solltemperatur ℉</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation type="unfinished"></translation>
+        <translation>Solltemperatur ℃</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation type="unfinished"></translation>
+        <translation>Presszeit S</translation>
     </message>
     <message>
         <source>压力设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Solldruck</translation>
     </message>
     <message>
         <source>移动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrgeschwindigkeit</translation>
     </message>
     <message>
         <source>移动延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrverzögerung</translation>
     </message>
     <message>
         <source>设定产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollstückzahl</translation>
     </message>
 </context>
 <context>
     <name>LoginPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben</translation>
     </message>
 </context>
 <context>
     <name>MainPara</name>
     <message>
         <source>当前未加载图形</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Grafik geladen</translation>
     </message>
 </context>
 <context>
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>DTF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTF</translation>
     </message>
     <message>
         <source>MDF</source>
-        <translation type="unfinished"></translation>
+        <translation>MDF</translation>
     </message>
     <message>
         <source>HTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HTV</translation>
     </message>
     <message>
         <source>布艺</source>
-        <translation type="unfinished"></translation>
+        <translation>Textil</translation>
     </message>
     <message>
         <source>水晶</source>
-        <translation type="unfinished"></translation>
+        <translation>Kristall</translation>
     </message>
     <message>
         <source>金属板</source>
-        <translation type="unfinished"></translation>
+        <translation>Metallplatte</translation>
     </message>
     <message>
         <source>石板</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiefer</translation>
     </message>
     <message>
         <source>添加材质</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Material</translation>
     </message>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>关于本机</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteinfo</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>售后</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundendienst</translation>
     </message>
     <message>
         <source>U盘</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Stick</translation>
     </message>
 </context>
 <context>
     <name>MaterialNameKeyboard</name>
     <message>
         <source>材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialname</translation>
     </message>
     <message>
         <source>编辑名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>ModifyNameKeyboard</name>
     <message>
         <source>新用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Benutzername</translation>
     </message>
 </context>
 <context>
     <name>ModifyPasswordKeyboard</name>
     <message>
         <source>新密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
 </context>
 <context>
     <name>ParamMge</name>
     <message>
         <source>工艺库缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessbibliothek fehlt</translation>
     </message>
     <message>
         <source>恢复出厂设置完成,请重新开机!</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen wiederhergestellt. Bitte Maschine neu starten!</translation>
     </message>
     <message>
         <source>以下用户恢复出厂设置失败:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen fehlgeschlagen für diese Benutzer:</translation>
     </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
     <message>
         <source>创建密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort festlegen</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderPage</name>
     <message>
         <source>此页面暂未开放</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite ist noch nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>PressDeck</name>
     <message>
         <source>日期时间设置成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit eingestellt</translation>
     </message>
     <message>
         <source>语言包更新失败,请联系售后!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachpaket-Update fehlgeschlagen. Bitte Kundendienst kontaktieren!</translation>
     </message>
     <message>
         <source>语言包更新完成,请重新开机!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachpaket aktualisiert. Bitte Maschine neu starten!</translation>
     </message>
     <message>
         <source>Zemtor.upd升级程序不在</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update-Programm Zemtor.upd ist nicht im Ordner </translation>
     </message>
     <message>
         <source>目录下</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>文件路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateipfad</translation>
     </message>
     <message>
         <source>设置产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückzahl einstellen</translation>
     </message>
     <message>
         <source>切换非产量模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückzahlvorgabe aus</translation>
     </message>
 </context>
 <context>
     <name>ProductionCal</name>
     <message>
         <source>总数</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressvorgänge</translation>
     </message>
 </context>
 <context>
     <name>QmlTool</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Setting</name>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>本机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschineneinstellungen</translation>
     </message>
     <message>
         <source>语言设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>机器参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschinenparameter</translation>
     </message>
     <message>
         <source>壁纸</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>屏幕亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmhelligkeit</translation>
     </message>
     <message>
         <source>产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückzahlvorgabe</translation>
     </message>
     <message>
         <source>蜂鸣设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaltöne</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen</translation>
     </message>
 </context>
 <context>
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen</translation>
     </message>
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Benutzer und Einstellungen werden gelöscht. Werkseinstellungen wiederherstellen?</translation>
     </message>
     <message>
         <source>光栅已打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtvorhang eingeschaltet</translation>
     </message>
     <message>
         <source>光栅已关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtvorhang ausgeschaltet</translation>
     </message>
     <message>
         <source>工作速度已设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit eingestellt</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrverzögerung eingestellt</translation>
     </message>
     <message>
         <source>切换语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wechseln</translation>
     </message>
     <message>
         <source>请确认是否切换语言？</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wirklich wechseln?</translation>
     </message>
     <message>
         <source>累计清零</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler löschen</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik wirklich löschen?</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox_question</name>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduswahl</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
     <name>UsbState</name>
     <message>
         <source>升级软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update</translation>
     </message>
     <message>
         <source>升级文件不存在，请检查.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Update-Datei fehlt. Bitte prüfen.</translation>
     </message>
     <message>
         <source>升级语言包</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachpaket-Update</translation>
     </message>
     <message>
         <source>升级语言包不存在，请检查.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Sprachpaket fehlt. Bitte prüfen.</translation>
     </message>
 </context>
 <context>
     <name>UsbView</name>
     <message>
         <source>U盘文件</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Dateien</translation>
     </message>
     <message>
         <source>升级软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Software-Update</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>更新语言包</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen-Update</translation>
     </message>
 </context>
 <context>
     <name>UserAccounts</name>
     <message>
         <source>用户名错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Benutzername</translation>
     </message>
     <message>
         <source>用户名不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername darf nicht leer sein.</translation>
     </message>
     <message>
         <source>用户名只能包含字母、数字和下划线</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername darf nur Buchstaben, Ziffern und Unterstriche enthalten.</translation>
     </message>
     <message>
         <source>用户名称重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Benutzername</translation>
     </message>
     <message>
         <source>当前用户名称已存在，请重新输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Benutzername existiert bereits. Bitte einen anderen eingeben.</translation>
     </message>
     <message>
         <source>该用户文件夹名称无效，只能包含字母、数字和下划线</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Ordnername des Benutzers: nur Buchstaben, Ziffern und Unterstriche erlaubt.</translation>
     </message>
     <message>
         <source>切换用户失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerwechsel fehlgeschlagen</translation>
     </message>
     <message>
         <source>该用户的材质文件缺失，请在用户信息中重置参数。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Materialdateien dieses Benutzers fehlen. Bitte unter „Benutzer“ die Parameter zurücksetzen.</translation>
     </message>
     <message>
         <source>切换用户失败，密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerwechsel fehlgeschlagen: falsches Passwort. Bitte erneut eingeben.</translation>
     </message>
     <message>
         <source>密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsches Passwort. Bitte erneut eingeben.</translation>
     </message>
     <message>
         <source>创建用户失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlegen fehlgeschlagen</translation>
     </message>
     <message>
         <source>无法创建该用户的文件，请检查存储空间。</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien des Benutzers konnten nicht angelegt werden. Bitte freien Speicher prüfen.</translation>
     </message>
     <message>
         <source>修改信息失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
         <source>无法修改该用户的名称。</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer konnte nicht umbenannt werden.</translation>
     </message>
     <message>
         <source>修改密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwortänderung fehlgeschlagen</translation>
     </message>
     <message>
         <source>密码不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort darf nicht leer sein.</translation>
     </message>
     <message>
         <source>重置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter zurücksetzen</translation>
     </message>
     <message>
         <source>重置参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen der Parameter fehlgeschlagen.</translation>
     </message>
     <message>
         <source>重置参数完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter zurückgesetzt.</translation>
     </message>
     <message>
         <source>删除用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer löschen</translation>
     </message>
     <message>
         <source>请您确认是否删除该用户？</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Benutzer wirklich löschen?</translation>
     </message>
     <message>
         <source>该用户不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Benutzer existiert nicht.</translation>
     </message>
 </context>
 <context>
     <name>UserInformation</name>
     <message>
         <source>用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
     <message>
         <source>用户名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>E01: Temperaturfühler defekt. Stecker locker oder Fühler beschädigt</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation type="unfinished"></translation>
+        <translation>E02: Heizplatte defekt. Nach 5 Minuten Heizen ab dem Einschalten stieg die Temperatur um weniger als 40℃/104°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation type="unfinished"></translation>
+        <translation>E05: Ruhemodus. Nach 1 Stunde ohne Bedienung schaltet die Maschine in den Ruhemodus und heizt nicht mehr</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation type="unfinished"></translation>
+        <translation>E07: Motor überlastet, Antrieb meldet Alarm</translation>
     </message>
     <message>
         <source>复位</source>
-        <translation type="unfinished"></translation>
+        <translation>Quittieren</translation>
     </message>
     <message>
         <source>请复位后再操作：点按键【←】进行复位。</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte vor dem Weiterarbeiten quittieren: Taste [←] drücken.</translation>
     </message>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduswahl</translation>
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollstückzahl erreicht. In den Handbetrieb wechseln?</translation>
     </message>
     <message>
         <source>挡住光栅请离开</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtvorhang unterbrochen. Bitte zurücktreten</translation>
     </message>
     <message>
         <source>设定产量已完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollstückzahl erreicht</translation>
     </message>
     <message>
         <source>急停</source>
-        <translation type="unfinished"></translation>
+        <translation>NOT-HALT</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaReadyForm</name>
     <message>
         <source>准备中</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaSerial</name>
     <message>
         <source>控制板未连接，命令未发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung nicht verbunden. Befehl nicht gesendet.</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaWork</name>
     <message>
         <source>取消倒计时</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown abbrechen</translation>
     </message>
     <message>
         <source>删除第</source>
-        <translation type="unfinished"></translation>
+        <translation>Presszeit von Stufe </translation>
     </message>
     <message>
         <source>段预设时间?</source>
-        <translation type="unfinished"></translation>
+        <translation> löschen?</translation>
     </message>
     <message>
         <source>设定:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll:</translation>
     </message>
     <message>
         <source>左</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>右</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>分开计数</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaWorkBottomBar</name>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Moduswahl</translation>
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollstückzahl erreicht. In den Handbetrieb wechseln?</translation>
     </message>
     <message>
         <source>半自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbautomatik</translation>
     </message>
     <message>
         <source>全自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollautomatik</translation>
     </message>
 </context>
 <context>
     <name>ainfraredset</name>
     <message>
         <source>红外设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarot</translation>
     </message>
     <message>
         <source>红外关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarot aus</translation>
     </message>
     <message>
         <source>红外打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarot ein</translation>
     </message>
 </context>
 <context>
     <name>alightCurtainset</name>
     <message>
         <source>光栅设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtvorhang</translation>
     </message>
     <message>
         <source>光栅关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtvorhang aus</translation>
     </message>
     <message>
         <source>光栅打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtvorhang ein</translation>
     </message>
 </context>
 <context>
     <name>amachineset</name>
     <message>
         <source>本机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschineneinstellungen</translation>
     </message>
     <message>
         <source>光栅设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtvorhang</translation>
     </message>
     <message>
         <source>红外线</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarot</translation>
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrgeschwindigkeit (Lv1-7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrverzögerung (S)</translation>
     </message>
 </context>
 <context>
     <name>beepsetting</name>
     <message>
         <source>蜂鸣设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaltöne</translation>
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenton</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
-        <translation type="unfinished"></translation>
+        <translation>Countdown-Ton</translation>
     </message>
 </context>
 <context>
     <name>brightSetting</name>
     <message>
         <source>亮度调节</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
 </context>
 <context>
     <name>language</name>
     <message>
         <source>语言切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>
     <name>machinetime</name>
     <message>
         <source>系统日期时间设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>日期年</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>小时</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>准备中</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung</translation>
     </message>
     <message>
         <source>控制板无响应</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung antwortet nicht</translation>
     </message>
 </context>
 <context>
     <name>productdate</name>
     <message>
         <source>出厂日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstelldatum</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>productionsetting</name>
     <message>
         <source>产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückzahlvorgabe</translation>
     </message>
     <message>
         <source>启用产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgabe aktivieren</translation>
     </message>
     <message>
         <source>当前设定产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollstückzahl</translation>
     </message>
     <message>
         <source>设置产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückzahl einstellen</translation>
     </message>
 </context>
 <context>
     <name>question</name>
     <message>
         <source>常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufige Fehler</translation>
     </message>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>E01: Temperaturfühler defekt. Stecker locker oder Fühler beschädigt</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation type="unfinished"></translation>
+        <translation>E02: Heizplatte defekt. Nach 5 Minuten Heizen ab dem Einschalten stieg die Temperatur um weniger als 40℃/104°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation type="unfinished"></translation>
+        <translation>E05: Ruhemodus. Nach 1 Stunde ohne Bedienung schaltet die Maschine in den Ruhemodus und heizt nicht mehr</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation type="unfinished"></translation>
+        <translation>E07: Motor überlastet, Antrieb meldet Alarm</translation>
     </message>
 </context>
 </TS>

@@ -5,977 +5,977 @@
     <name>AboutMachine</name>
     <message>
         <source>关于本机</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>软件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de software</translation>
     </message>
     <message>
         <source>出厂日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fabricación</translation>
     </message>
     <message>
         <source>常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas comunes</translation>
     </message>
     <message>
         <source>系统日期时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
 </context>
 <context>
     <name>AdminLockBar</name>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
 </context>
 <context>
     <name>AdminUnlock</name>
     <message>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta</translation>
     </message>
     <message>
         <source>密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta. Vuelva a introducirla.</translation>
     </message>
 </context>
 <context>
     <name>ApplicationState</name>
     <message>
         <source>删除材质</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar material</translation>
     </message>
     <message>
         <source>材质名称含有无效字符，无法删除</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del material tiene caracteres no válidos; no se puede borrar aquí.</translation>
     </message>
     <message>
         <source>请您确认是否删除该材质？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar este material?</translation>
     </message>
     <message>
         <source>材质名称错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre no válido</translation>
     </message>
     <message>
         <source>材质名称不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del material no puede estar vacío.</translation>
     </message>
     <message>
         <source>材质名称重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre duplicado</translation>
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un material con este nombre. ¿Sobrescribirlo?</translation>
     </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
     <message>
         <source>此页面暂未开放</source>
-        <translation type="unfinished"></translation>
+        <translation>Página aún no disponible</translation>
     </message>
 </context>
 <context>
     <name>CloseDialog</name>
     <message>
         <source>Would you like to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea salir?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
 </context>
 <context>
     <name>ContactUs</name>
     <message>
         <source>售后</source>
-        <translation type="unfinished"></translation>
+        <translation>Posventa</translation>
     </message>
     <message>
         <source>如需进一步帮助，请立即联系离您最近的授权经销商，或发送邮件至 service@pressdeck.com 与工厂联系。</source>
-        <translation type="unfinished"></translation>
+        <translation>Si necesita más ayuda, contacte cuanto antes con su distribuidor autorizado más cercano o escriba a la fábrica a service@pressdeck.com.</translation>
     </message>
 </context>
 <context>
     <name>CtrlBackground</name>
     <message>
         <source>壁纸设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de pantalla</translation>
     </message>
 </context>
 <context>
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros</translation>
     </message>
     <message>
         <source>温度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección temp.</translation>
     </message>
     <message>
         <source>P过冲参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobreimpulso P</translation>
     </message>
     <message>
         <source>全功率温差</source>
-        <translation type="unfinished"></translation>
+        <translation>Dif. plena potencia</translation>
     </message>
     <message>
         <source>校准行程</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar carrera</translation>
     </message>
     <message>
         <source>累计清零</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar totales</translation>
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario:</translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado:</translation>
     </message>
     <message>
         <source>注销</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar cuenta</translation>
     </message>
     <message>
         <source>重置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer parámetros</translation>
     </message>
     <message>
         <source>修改信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar contraseña</translation>
     </message>
 </context>
 <context>
     <name>EditPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir contraseña</translation>
     </message>
 </context>
 <context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de uso</translation>
     </message>
     <message>
         <source>文章</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículos</translation>
     </message>
 </context>
 <context>
     <name>KeyBoard</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>KeyPadPage</name>
     <message>
         <source>输入错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de entrada</translation>
     </message>
     <message>
         <source>值不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor</translation>
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar temperatura ℉</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar temperatura ℃</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar tiempo S</translation>
     </message>
     <message>
         <source>压力设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar presión</translation>
     </message>
     <message>
         <source>移动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. de traslado</translation>
     </message>
     <message>
         <source>移动延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de traslado</translation>
     </message>
     <message>
         <source>设定产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar cantidad</translation>
     </message>
 </context>
 <context>
     <name>LoginPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir contraseña</translation>
     </message>
 </context>
 <context>
     <name>MainPara</name>
     <message>
         <source>当前未加载图形</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún gráfico cargado</translation>
     </message>
 </context>
 <context>
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>DTF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTF</translation>
     </message>
     <message>
         <source>MDF</source>
-        <translation type="unfinished"></translation>
+        <translation>MDF</translation>
     </message>
     <message>
         <source>HTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HTV</translation>
     </message>
     <message>
         <source>布艺</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela</translation>
     </message>
     <message>
         <source>水晶</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal</translation>
     </message>
     <message>
         <source>金属板</source>
-        <translation type="unfinished"></translation>
+        <translation>Placa metálica</translation>
     </message>
     <message>
         <source>石板</source>
-        <translation type="unfinished"></translation>
+        <translation>Pizarra</translation>
     </message>
     <message>
         <source>添加材质</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo material</translation>
     </message>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de uso</translation>
     </message>
     <message>
         <source>关于本机</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>售后</source>
-        <translation type="unfinished"></translation>
+        <translation>Posventa</translation>
     </message>
     <message>
         <source>U盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria USB</translation>
     </message>
 </context>
 <context>
     <name>MaterialNameKeyboard</name>
     <message>
         <source>材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del material</translation>
     </message>
     <message>
         <source>编辑名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar nombre</translation>
     </message>
 </context>
 <context>
     <name>ModifyNameKeyboard</name>
     <message>
         <source>新用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nombre</translation>
     </message>
 </context>
 <context>
     <name>ModifyPasswordKeyboard</name>
     <message>
         <source>新密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña</translation>
     </message>
 </context>
 <context>
     <name>ParamMge</name>
     <message>
         <source>工艺库缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la biblioteca de procesos</translation>
     </message>
     <message>
         <source>恢复出厂设置完成,请重新开机!</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de fábrica restablecidos. ¡Reinicie la máquina!</translation>
     </message>
     <message>
         <source>以下用户恢复出厂设置失败:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron restablecer estos usuarios:</translation>
     </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
     <message>
         <source>创建密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear contraseña</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderPage</name>
     <message>
         <source>此页面暂未开放</source>
-        <translation type="unfinished"></translation>
+        <translation>Página aún no disponible</translation>
     </message>
 </context>
 <context>
     <name>PressDeck</name>
     <message>
         <source>日期时间设置成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora ajustadas</translation>
     </message>
     <message>
         <source>语言包更新失败,请联系售后!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al actualizar los idiomas. ¡Contacte con el servicio posventa!</translation>
     </message>
     <message>
         <source>语言包更新完成,请重新开机!</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas actualizados. ¡Reinicie la máquina!</translation>
     </message>
     <message>
         <source>Zemtor.upd升级程序不在</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa de actualización Zemtor.upd no está en la carpeta </translation>
     </message>
     <message>
         <source>目录下</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>文件路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta del archivo</translation>
     </message>
     <message>
         <source>设置产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar cantidad</translation>
     </message>
     <message>
         <source>切换非产量模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar plan</translation>
     </message>
 </context>
 <context>
     <name>ProductionCal</name>
     <message>
         <source>总数</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Prensados</translation>
     </message>
 </context>
 <context>
     <name>QmlTool</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Setting</name>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>本机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de máquina</translation>
     </message>
     <message>
         <source>语言设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>机器参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de máquina</translation>
     </message>
     <message>
         <source>壁纸</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de pantalla</translation>
     </message>
     <message>
         <source>屏幕亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo de pantalla</translation>
     </message>
     <message>
         <source>产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de producción</translation>
     </message>
     <message>
         <source>蜂鸣设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de fábrica</translation>
     </message>
 </context>
 <context>
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de fábrica</translation>
     </message>
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Se borrarán todos los usuarios y ajustes. ¿Restablecer los valores de fábrica?</translation>
     </message>
     <message>
         <source>光栅已打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina óptica activada</translation>
     </message>
     <message>
         <source>光栅已关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina óptica desactivada</translation>
     </message>
     <message>
         <source>工作速度已设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad ajustada</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo ajustado</translation>
     </message>
     <message>
         <source>切换语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar idioma</translation>
     </message>
     <message>
         <source>请确认是否切换语言？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar el idioma?</translation>
     </message>
     <message>
         <source>累计清零</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar totales</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar las estadísticas?</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox_question</name>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir modo</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
     <name>UsbState</name>
     <message>
         <source>升级软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar software</translation>
     </message>
     <message>
         <source>升级文件不存在，请检查.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo de actualización. Compruébelo.</translation>
     </message>
     <message>
         <source>升级语言包</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar idiomas</translation>
     </message>
     <message>
         <source>升级语言包不存在，请检查.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el paquete de idiomas. Compruébelo.</translation>
     </message>
 </context>
 <context>
     <name>UsbView</name>
     <message>
         <source>U盘文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos USB</translation>
     </message>
     <message>
         <source>升级软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar software</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Recargar</translation>
     </message>
     <message>
         <source>更新语言包</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar idiomas</translation>
     </message>
 </context>
 <context>
     <name>UserAccounts</name>
     <message>
         <source>用户名错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre no válido</translation>
     </message>
     <message>
         <source>用户名不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de usuario no puede estar vacío.</translation>
     </message>
     <message>
         <source>用户名只能包含字母、数字和下划线</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de usuario solo admite letras, números y guiones bajos.</translation>
     </message>
     <message>
         <source>用户名称重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre duplicado</translation>
     </message>
     <message>
         <source>当前用户名称已存在，请重新输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre de usuario ya existe. Introduzca otro.</translation>
     </message>
     <message>
         <source>该用户文件夹名称无效，只能包含字母、数字和下划线</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de este usuario no tiene un nombre válido: solo admite letras, números y guiones bajos.</translation>
     </message>
     <message>
         <source>切换用户失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar de usuario</translation>
     </message>
     <message>
         <source>该用户的材质文件缺失，请在用户信息中重置参数。</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan los archivos de materiales de este usuario. Restablezca sus parámetros en Usuarios.</translation>
     </message>
     <message>
         <source>切换用户失败，密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar de usuario: contraseña incorrecta. Vuelva a introducirla.</translation>
     </message>
     <message>
         <source>密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta. Vuelva a introducirla.</translation>
     </message>
     <message>
         <source>创建用户失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el usuario</translation>
     </message>
     <message>
         <source>无法创建该用户的文件，请检查存储空间。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron crear los archivos del usuario. Compruebe el espacio libre.</translation>
     </message>
     <message>
         <source>修改信息失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar el nombre</translation>
     </message>
     <message>
         <source>无法修改该用户的名称。</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar el nombre del usuario.</translation>
     </message>
     <message>
         <source>修改密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cambiar la contraseña</translation>
     </message>
     <message>
         <source>密码不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no puede estar vacía.</translation>
     </message>
     <message>
         <source>重置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer parámetros</translation>
     </message>
     <message>
         <source>重置参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al restablecer los parámetros.</translation>
     </message>
     <message>
         <source>重置参数完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros restablecidos.</translation>
     </message>
     <message>
         <source>删除用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar usuario</translation>
     </message>
     <message>
         <source>请您确认是否删除该用户？</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar este usuario?</translation>
     </message>
     <message>
         <source>该用户不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Este usuario no existe.</translation>
     </message>
 </context>
 <context>
     <name>UserInformation</name>
     <message>
         <source>用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios</translation>
     </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
     <message>
         <source>用户名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>E01: Fallo del sensor de temperatura. Conector suelto o sonda dañada</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation type="unfinished"></translation>
+        <translation>E02: Fallo de la placa calefactora. Tras 5 min calentando desde el encendido, la temperatura subió menos de 40℃/104°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation type="unfinished"></translation>
+        <translation>E05: Reposo. Tras 1 hora sin uso, la máquina entra en reposo y deja de calentar</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation type="unfinished"></translation>
+        <translation>E07: Sobrecarga del motor, alarma del driver</translation>
     </message>
     <message>
         <source>复位</source>
-        <translation type="unfinished"></translation>
+        <translation>Rearme</translation>
     </message>
     <message>
         <source>请复位后再操作：点按键【←】进行复位。</source>
-        <translation type="unfinished"></translation>
+        <translation>Rearme antes de continuar: pulse la tecla [←] para rearmar.</translation>
     </message>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir modo</translation>
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad prevista alcanzada. ¿Pasar a modo manual?</translation>
     </message>
     <message>
         <source>挡住光栅请离开</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina óptica interrumpida. Apártese</translation>
     </message>
     <message>
         <source>设定产量已完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad prevista alcanzada</translation>
     </message>
     <message>
         <source>急停</source>
-        <translation type="unfinished"></translation>
+        <translation>PARADA DE EMERGENCIA</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaReadyForm</name>
     <message>
         <source>准备中</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaSerial</name>
     <message>
         <source>控制板未连接，命令未发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador no conectado. Orden no enviada.</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaWork</name>
     <message>
         <source>取消倒计时</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar cuenta atrás</translation>
     </message>
     <message>
         <source>删除第</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar el preajuste de tiempo </translation>
     </message>
     <message>
         <source>段预设时间?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>设定:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste:</translation>
     </message>
     <message>
         <source>左</source>
-        <translation type="unfinished"></translation>
+        <translation>Izq.</translation>
     </message>
     <message>
         <source>右</source>
-        <translation type="unfinished"></translation>
+        <translation>Der.</translation>
     </message>
     <message>
         <source>分开计数</source>
-        <translation type="unfinished"></translation>
+        <translation>Separar</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaWorkBottomBar</name>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir modo</translation>
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad prevista alcanzada. ¿Pasar a modo manual?</translation>
     </message>
     <message>
         <source>半自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Semiautomático</translation>
     </message>
     <message>
         <source>全自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
 </context>
 <context>
     <name>ainfraredset</name>
     <message>
         <source>红外设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarrojos</translation>
     </message>
     <message>
         <source>红外关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarrojos desactivados</translation>
     </message>
     <message>
         <source>红外打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarrojos activados</translation>
     </message>
 </context>
 <context>
     <name>alightCurtainset</name>
     <message>
         <source>光栅设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina óptica</translation>
     </message>
     <message>
         <source>光栅关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina óptica desactivada</translation>
     </message>
     <message>
         <source>光栅打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina óptica activada</translation>
     </message>
 </context>
 <context>
     <name>amachineset</name>
     <message>
         <source>本机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de máquina</translation>
     </message>
     <message>
         <source>光栅设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina óptica</translation>
     </message>
     <message>
         <source>红外线</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarrojos</translation>
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de traslado (Lv1-7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de traslado (S)</translation>
     </message>
 </context>
 <context>
     <name>beepsetting</name>
     <message>
         <source>蜂鸣设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de teclas</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de cuenta atrás</translation>
     </message>
 </context>
 <context>
     <name>brightSetting</name>
     <message>
         <source>亮度调节</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillo</translation>
     </message>
 </context>
 <context>
     <name>language</name>
     <message>
         <source>语言切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
     <name>machinetime</name>
     <message>
         <source>系统日期时间设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>日期年</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>小时</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuto</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>准备中</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
     <message>
         <source>控制板无响应</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador no responde</translation>
     </message>
 </context>
 <context>
     <name>productdate</name>
     <message>
         <source>出厂日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de fabricación</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>productionsetting</name>
     <message>
         <source>产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de producción</translation>
     </message>
     <message>
         <source>启用产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar plan de producción</translation>
     </message>
     <message>
         <source>当前设定产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad prevista</translation>
     </message>
     <message>
         <source>设置产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar cantidad</translation>
     </message>
 </context>
 <context>
     <name>question</name>
     <message>
         <source>常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas comunes</translation>
     </message>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>E01: Fallo del sensor de temperatura. Conector suelto o sonda dañada</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation type="unfinished"></translation>
+        <translation>E02: Fallo de la placa calefactora. Tras 5 min calentando desde el encendido, la temperatura subió menos de 40℃/104°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation type="unfinished"></translation>
+        <translation>E05: Reposo. Tras 1 hora sin uso, la máquina entra en reposo y deja de calentar</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation type="unfinished"></translation>
+        <translation>E07: Sobrecarga del motor, alarma del driver</translation>
     </message>
 </context>
 </TS>

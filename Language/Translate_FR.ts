@@ -5,977 +5,977 @@
     <name>AboutMachine</name>
     <message>
         <source>关于本机</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>软件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Version logicielle</translation>
     </message>
     <message>
         <source>出厂日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fabrication</translation>
     </message>
     <message>
         <source>常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage</translation>
     </message>
     <message>
         <source>系统日期时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure système</translation>
     </message>
 </context>
 <context>
     <name>AdminLockBar</name>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
 </context>
 <context>
     <name>AdminUnlock</name>
     <message>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect</translation>
     </message>
     <message>
         <source>密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect. Veuillez le ressaisir.</translation>
     </message>
 </context>
 <context>
     <name>ApplicationState</name>
     <message>
         <source>删除材质</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le matériau</translation>
     </message>
     <message>
         <source>材质名称含有无效字符，无法删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de ce matériau contient des caractères non admis : suppression impossible ici.</translation>
     </message>
     <message>
         <source>请您确认是否删除该材质？</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce matériau ?</translation>
     </message>
     <message>
         <source>材质名称错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de matériau invalide</translation>
     </message>
     <message>
         <source>材质名称不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du matériau ne doit pas être vide.</translation>
     </message>
     <message>
         <source>材质名称重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom déjà utilisé</translation>
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
-        <translation type="unfinished"></translation>
+        <translation>Un matériau de ce nom existe déjà. Le remplacer ?</translation>
     </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
     <message>
         <source>此页面暂未开放</source>
-        <translation type="unfinished"></translation>
+        <translation>Page pas encore disponible</translation>
     </message>
 </context>
 <context>
     <name>CloseDialog</name>
     <message>
         <source>Would you like to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous quitter ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
 </context>
 <context>
     <name>ContactUs</name>
     <message>
         <source>售后</source>
-        <translation type="unfinished"></translation>
+        <translation>SAV</translation>
     </message>
     <message>
         <source>如需进一步帮助，请立即联系离您最近的授权经销商，或发送邮件至 service@pressdeck.com 与工厂联系。</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour plus d&apos;aide, contactez sans attendre votre revendeur agréé le plus proche, ou écrivez à l&apos;usine à service@pressdeck.com.</translation>
     </message>
 </context>
 <context>
     <name>CtrlBackground</name>
     <message>
         <source>壁纸设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond d&apos;écran</translation>
     </message>
 </context>
 <context>
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>温度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction temp.</translation>
     </message>
     <message>
         <source>P过冲参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement P</translation>
     </message>
     <message>
         <source>全功率温差</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart pleine puiss.</translation>
     </message>
     <message>
         <source>校准行程</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrer course</translation>
     </message>
     <message>
         <source>累计清零</source>
-        <translation type="unfinished"></translation>
+        <translation>RAZ totaux</translation>
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur : </translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé le : </translation>
     </message>
     <message>
         <source>注销</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer compte</translation>
     </message>
     <message>
         <source>重置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit. paramètres</translation>
     </message>
     <message>
         <source>修改信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer mot de passe</translation>
     </message>
 </context>
 <context>
     <name>EditPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le mot de passe</translation>
     </message>
 </context>
 <context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>文章</source>
-        <translation type="unfinished"></translation>
+        <translation>Articles</translation>
     </message>
 </context>
 <context>
     <name>KeyBoard</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>KeyPadPage</name>
     <message>
         <source>输入错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de saisie</translation>
     </message>
     <message>
         <source>值不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une valeur</translation>
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne temp. ℉</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne temp. ℃</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de pressage S</translation>
     </message>
     <message>
         <source>压力设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage pression</translation>
     </message>
     <message>
         <source>移动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse déplacement</translation>
     </message>
     <message>
         <source>移动延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai déplacement</translation>
     </message>
     <message>
         <source>设定产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité cible</translation>
     </message>
 </context>
 <context>
     <name>LoginPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le mot de passe</translation>
     </message>
 </context>
 <context>
     <name>MainPara</name>
     <message>
         <source>当前未加载图形</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune image chargée</translation>
     </message>
 </context>
 <context>
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran principal</translation>
     </message>
     <message>
         <source>DTF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTF</translation>
     </message>
     <message>
         <source>MDF</source>
-        <translation type="unfinished"></translation>
+        <translation>MDF</translation>
     </message>
     <message>
         <source>HTV</source>
-        <translation type="unfinished"></translation>
+        <translation>Flex</translation>
     </message>
     <message>
         <source>布艺</source>
-        <translation type="unfinished"></translation>
+        <translation>Tissu</translation>
     </message>
     <message>
         <source>水晶</source>
-        <translation type="unfinished"></translation>
+        <translation>Cristal</translation>
     </message>
     <message>
         <source>金属板</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaque métal</translation>
     </message>
     <message>
         <source>石板</source>
-        <translation type="unfinished"></translation>
+        <translation>Ardoise</translation>
     </message>
     <message>
         <source>添加材质</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter matériau</translation>
     </message>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>关于本机</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>售后</source>
-        <translation type="unfinished"></translation>
+        <translation>SAV</translation>
     </message>
     <message>
         <source>U盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé USB</translation>
     </message>
 </context>
 <context>
     <name>MaterialNameKeyboard</name>
     <message>
         <source>材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du matériau</translation>
     </message>
     <message>
         <source>编辑名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
 </context>
 <context>
     <name>ModifyNameKeyboard</name>
     <message>
         <source>新用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom</translation>
     </message>
 </context>
 <context>
     <name>ModifyPasswordKeyboard</name>
     <message>
         <source>新密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe</translation>
     </message>
 </context>
 <context>
     <name>ParamMge</name>
     <message>
         <source>工艺库缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque de préréglages absente</translation>
     </message>
     <message>
         <source>恢复出厂设置完成,请重新开机!</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;usine rétablis. Redémarrez la machine !</translation>
     </message>
     <message>
         <source>以下用户恢复出厂设置失败:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du retour aux réglages d&apos;usine pour ces utilisateurs : </translation>
     </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
     <message>
         <source>创建密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un mot de passe</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderPage</name>
     <message>
         <source>此页面暂未开放</source>
-        <translation type="unfinished"></translation>
+        <translation>Page pas encore disponible</translation>
     </message>
 </context>
 <context>
     <name>PressDeck</name>
     <message>
         <source>日期时间设置成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure réglées</translation>
     </message>
     <message>
         <source>语言包更新失败,请联系售后!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour des langues. Contactez le SAV !</translation>
     </message>
     <message>
         <source>语言包更新完成,请重新开机!</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues mises à jour. Redémarrez la machine !</translation>
     </message>
     <message>
         <source>Zemtor.upd升级程序不在</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme de mise à jour Zemtor.upd absent du dossier </translation>
     </message>
     <message>
         <source>目录下</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>文件路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin d&apos;accès</translation>
     </message>
     <message>
         <source>设置产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler quantité</translation>
     </message>
     <message>
         <source>切换非产量模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le mode production</translation>
     </message>
 </context>
 <context>
     <name>ProductionCal</name>
     <message>
         <source>总数</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressages</translation>
     </message>
 </context>
 <context>
     <name>QmlTool</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Setting</name>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>本机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages machine</translation>
     </message>
     <message>
         <source>语言设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>机器参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres machine</translation>
     </message>
     <message>
         <source>壁纸</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond d&apos;écran</translation>
     </message>
     <message>
         <source>屏幕亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité écran</translation>
     </message>
     <message>
         <source>产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif production</translation>
     </message>
     <message>
         <source>蜂鸣设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal sonore</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;usine</translation>
     </message>
 </context>
 <context>
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;usine</translation>
     </message>
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les utilisateurs et réglages seront supprimés. Rétablir les réglages d&apos;usine ?</translation>
     </message>
     <message>
         <source>光栅已打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrière optique activée</translation>
     </message>
     <message>
         <source>光栅已关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrière optique désactivée</translation>
     </message>
     <message>
         <source>工作速度已设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de travail réglée</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de déplacement réglé</translation>
     </message>
     <message>
         <source>切换语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de langue</translation>
     </message>
     <message>
         <source>请确认是否切换语言？</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le changement de langue ?</translation>
     </message>
     <message>
         <source>累计清零</source>
-        <translation type="unfinished"></translation>
+        <translation>RAZ totaux</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre les statistiques à zéro ?</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox_question</name>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du mode</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
 </context>
 <context>
     <name>UsbState</name>
     <message>
         <source>升级软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour logiciel</translation>
     </message>
     <message>
         <source>升级文件不存在，请检查.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de mise à jour introuvable, veuillez vérifier.</translation>
     </message>
     <message>
         <source>升级语言包</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour langues</translation>
     </message>
     <message>
         <source>升级语言包不存在，请检查.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack de langues introuvable, veuillez vérifier.</translation>
     </message>
 </context>
 <context>
     <name>UsbView</name>
     <message>
         <source>U盘文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers USB</translation>
     </message>
     <message>
         <source>升级软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour logiciel</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>更新语言包</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour langues</translation>
     </message>
 </context>
 <context>
     <name>UserAccounts</name>
     <message>
         <source>用户名错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur invalide</translation>
     </message>
     <message>
         <source>用户名不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur ne doit pas être vide.</translation>
     </message>
     <message>
         <source>用户名只能包含字母、数字和下划线</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur ne peut contenir que des lettres, des chiffres et des tirets bas.</translation>
     </message>
     <message>
         <source>用户名称重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom déjà utilisé</translation>
     </message>
     <message>
         <source>当前用户名称已存在，请重新输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom d&apos;utilisateur existe déjà. Saisissez-en un autre.</translation>
     </message>
     <message>
         <source>该用户文件夹名称无效，只能包含字母、数字和下划线</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de dossier de cet utilisateur n&apos;est pas valide : seuls les lettres, chiffres et tirets bas sont admis.</translation>
     </message>
     <message>
         <source>切换用户失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du changement d&apos;utilisateur</translation>
     </message>
     <message>
         <source>该用户的材质文件缺失，请在用户信息中重置参数。</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers matériaux de cet utilisateur sont absents. Réinitialisez ses paramètres dans sa page de compte.</translation>
     </message>
     <message>
         <source>切换用户失败，密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du changement d&apos;utilisateur : mot de passe incorrect. Veuillez le ressaisir.</translation>
     </message>
     <message>
         <source>密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect. Veuillez le ressaisir.</translation>
     </message>
     <message>
         <source>创建用户失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de création de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>无法创建该用户的文件，请检查存储空间。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer les fichiers de cet utilisateur. Vérifiez l&apos;espace de stockage libre.</translation>
     </message>
     <message>
         <source>修改信息失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du renommage</translation>
     </message>
     <message>
         <source>无法修改该用户的名称。</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de renommer cet utilisateur.</translation>
     </message>
     <message>
         <source>修改密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de mot de passe</translation>
     </message>
     <message>
         <source>密码不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe ne doit pas être vide.</translation>
     </message>
     <message>
         <source>重置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit. paramètres</translation>
     </message>
     <message>
         <source>重置参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la réinitialisation des paramètres.</translation>
     </message>
     <message>
         <source>重置参数完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres réinitialisés.</translation>
     </message>
     <message>
         <source>删除用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;utilisateur</translation>
     </message>
     <message>
         <source>请您确认是否删除该用户？</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer cet utilisateur ?</translation>
     </message>
     <message>
         <source>该用户不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet utilisateur n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
     <name>UserInformation</name>
     <message>
         <source>用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
     <message>
         <source>用户名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>E01 : Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation type="unfinished"></translation>
+        <translation>E02 : Défaut plateau chauffant. 5 minutes après la mise sous tension, la température a augmenté de moins de 40℃/104°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation type="unfinished"></translation>
+        <translation>E05 : Veille. Après 1 heure sans aucune action, la machine se met en veille et arrête de chauffer</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation type="unfinished"></translation>
+        <translation>E07 : Surcharge moteur, alarme variateur</translation>
     </message>
     <message>
         <source>复位</source>
-        <translation type="unfinished"></translation>
+        <translation>Réarmement</translation>
     </message>
     <message>
         <source>请复位后再操作：点按键【←】进行复位。</source>
-        <translation type="unfinished"></translation>
+        <translation>Réarmez avant toute opération : appuyez sur la touche [←].</translation>
     </message>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du mode</translation>
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité cible atteinte. Passer en mode manuel ?</translation>
     </message>
     <message>
         <source>挡住光栅请离开</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrière optique coupée. Écartez-vous</translation>
     </message>
     <message>
         <source>设定产量已完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité cible atteinte</translation>
     </message>
     <message>
         <source>急停</source>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊT D&apos;URGENCE</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaReadyForm</name>
     <message>
         <source>准备中</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaSerial</name>
     <message>
         <source>控制板未连接，命令未发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôleur non connecté. Commande non envoyée.</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaWork</name>
     <message>
         <source>取消倒计时</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler décompte</translation>
     </message>
     <message>
         <source>删除第</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le temps préréglé de l&apos;étape </translation>
     </message>
     <message>
         <source>段预设时间?</source>
-        <translation type="unfinished"></translation>
+        <translation> ?</translation>
     </message>
     <message>
         <source>设定:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consigne :</translation>
     </message>
     <message>
         <source>左</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>右</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>分开计数</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparé</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaWorkBottomBar</name>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix du mode</translation>
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité cible atteinte. Passer en mode manuel ?</translation>
     </message>
     <message>
         <source>半自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi-auto</translation>
     </message>
     <message>
         <source>全自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout auto</translation>
     </message>
 </context>
 <context>
     <name>ainfraredset</name>
     <message>
         <source>红外设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarouge</translation>
     </message>
     <message>
         <source>红外关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarouge désactivé</translation>
     </message>
     <message>
         <source>红外打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarouge activé</translation>
     </message>
 </context>
 <context>
     <name>alightCurtainset</name>
     <message>
         <source>光栅设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrière optique</translation>
     </message>
     <message>
         <source>光栅关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrière optique désactivée</translation>
     </message>
     <message>
         <source>光栅打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrière optique activée</translation>
     </message>
 </context>
 <context>
     <name>amachineset</name>
     <message>
         <source>本机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages machine</translation>
     </message>
     <message>
         <source>光栅设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrière optique</translation>
     </message>
     <message>
         <source>红外线</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarouge</translation>
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse déplacement (Lv1-7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai déplacement (S)</translation>
     </message>
 </context>
 <context>
     <name>beepsetting</name>
     <message>
         <source>蜂鸣设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal sonore</translation>
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip des touches</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip de décompte</translation>
     </message>
 </context>
 <context>
     <name>brightSetting</name>
     <message>
         <source>亮度调节</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
 </context>
 <context>
     <name>language</name>
     <message>
         <source>语言切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>
     <name>machinetime</name>
     <message>
         <source>系统日期时间设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure système</translation>
     </message>
     <message>
         <source>日期年</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>小时</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>准备中</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>控制板无响应</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôleur sans réponse</translation>
     </message>
 </context>
 <context>
     <name>productdate</name>
     <message>
         <source>出厂日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Date fabr.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>productionsetting</name>
     <message>
         <source>产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif production</translation>
     </message>
     <message>
         <source>启用产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer l&apos;objectif de production</translation>
     </message>
     <message>
         <source>当前设定产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité cible</translation>
     </message>
     <message>
         <source>设置产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler quantité</translation>
     </message>
 </context>
 <context>
     <name>question</name>
     <message>
         <source>常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépannage</translation>
     </message>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>E01 : Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation type="unfinished"></translation>
+        <translation>E02 : Défaut plateau chauffant. 5 minutes après la mise sous tension, la température a augmenté de moins de 40℃/104°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation type="unfinished"></translation>
+        <translation>E05 : Veille. Après 1 heure sans aucune action, la machine se met en veille et arrête de chauffer</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation type="unfinished"></translation>
+        <translation>E07 : Surcharge moteur, alarme variateur</translation>
     </message>
 </context>
 </TS>

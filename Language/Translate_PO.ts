@@ -5,977 +5,977 @@
     <name>AboutMachine</name>
     <message>
         <source>关于本机</source>
-        <translation type="unfinished"></translation>
+        <translation>O urządzeniu</translation>
     </message>
     <message>
         <source>软件版本</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja programu</translation>
     </message>
     <message>
         <source>出厂日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Data produkcji</translation>
     </message>
     <message>
         <source>常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Częste problemy</translation>
     </message>
     <message>
         <source>系统日期时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Data i godzina</translation>
     </message>
 </context>
 <context>
     <name>AdminLockBar</name>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło</translation>
     </message>
 </context>
 <context>
     <name>AdminUnlock</name>
     <message>
         <source>密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędne hasło</translation>
     </message>
     <message>
         <source>密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędne hasło. Wpisz je ponownie.</translation>
     </message>
 </context>
 <context>
     <name>ApplicationState</name>
     <message>
         <source>删除材质</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń materiał</translation>
     </message>
     <message>
         <source>材质名称含有无效字符，无法删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa materiału zawiera niedozwolone znaki, nie można go usunąć.</translation>
     </message>
     <message>
         <source>请您确认是否删除该材质？</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć ten materiał?</translation>
     </message>
     <message>
         <source>材质名称错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędna nazwa materiału</translation>
     </message>
     <message>
         <source>材质名称不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa materiału nie może być pusta.</translation>
     </message>
     <message>
         <source>材质名称重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzona nazwa materiału</translation>
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał o tej nazwie już istnieje. Zastąpić go?</translation>
     </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
     <message>
         <source>此页面暂未开放</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta strona nie jest jeszcze dostępna</translation>
     </message>
 </context>
 <context>
     <name>CloseDialog</name>
     <message>
         <source>Would you like to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknąć program?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
 </context>
 <context>
     <name>ContactUs</name>
     <message>
         <source>售后</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis</translation>
     </message>
     <message>
         <source>如需进一步帮助，请立即联系离您最近的授权经销商，或发送邮件至 service@pressdeck.com 与工厂联系。</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby uzyskać dalszą pomoc, skontaktuj się z najbliższym autoryzowanym dystrybutorem lub napisz do producenta: service@pressdeck.com.</translation>
     </message>
 </context>
 <context>
     <name>CtrlBackground</name>
     <message>
         <source>壁纸设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia tapety</translation>
     </message>
 </context>
 <context>
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>温度校正</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekta temp.</translation>
     </message>
     <message>
         <source>P过冲参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeregulowanie P</translation>
     </message>
     <message>
         <source>全功率温差</source>
-        <translation type="unfinished"></translation>
+        <translation>ΔT pełnej mocy</translation>
     </message>
     <message>
         <source>校准行程</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibruj skok</translation>
     </message>
     <message>
         <source>累计清零</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeruj liczniki</translation>
     </message>
     <message>
         <source>保存参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz parametry</translation>
     </message>
 </context>
 <context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik:</translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utworzono:</translation>
     </message>
     <message>
         <source>注销</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń konto</translation>
     </message>
     <message>
         <source>重置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj parametry</translation>
     </message>
     <message>
         <source>修改信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień hasło</translation>
     </message>
 </context>
 <context>
     <name>EditPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz hasło</translation>
     </message>
 </context>
 <context>
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja</translation>
     </message>
     <message>
         <source>文章</source>
-        <translation type="unfinished"></translation>
+        <translation>Artykuły</translation>
     </message>
 </context>
 <context>
     <name>KeyBoard</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>清空</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>KeyPadPage</name>
     <message>
         <source>输入错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędna wartość</translation>
     </message>
     <message>
         <source>值不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość nie może być pusta</translation>
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw temperaturę ℉</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw temperaturę ℃</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw czas S</translation>
     </message>
     <message>
         <source>压力设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw docisk</translation>
     </message>
     <message>
         <source>移动速度</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość przesuwu</translation>
     </message>
     <message>
         <source>移动延时</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie przesuwu</translation>
     </message>
     <message>
         <source>设定产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw ilość</translation>
     </message>
 </context>
 <context>
     <name>LoginPasswordKeyboard</name>
     <message>
         <source>输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz hasło</translation>
     </message>
 </context>
 <context>
     <name>MainPara</name>
     <message>
         <source>当前未加载图形</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wczytano grafiki</translation>
     </message>
 </context>
 <context>
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran główny</translation>
     </message>
     <message>
         <source>DTF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTF</translation>
     </message>
     <message>
         <source>MDF</source>
-        <translation type="unfinished"></translation>
+        <translation>MDF</translation>
     </message>
     <message>
         <source>HTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HTV</translation>
     </message>
     <message>
         <source>布艺</source>
-        <translation type="unfinished"></translation>
+        <translation>Tkanina</translation>
     </message>
     <message>
         <source>水晶</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryształ</translation>
     </message>
     <message>
         <source>金属板</source>
-        <translation type="unfinished"></translation>
+        <translation>Blacha</translation>
     </message>
     <message>
         <source>石板</source>
-        <translation type="unfinished"></translation>
+        <translation>Łupek</translation>
     </message>
     <message>
         <source>添加材质</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj materiał</translation>
     </message>
     <message>
         <source>操作指南</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja</translation>
     </message>
     <message>
         <source>关于本机</source>
-        <translation type="unfinished"></translation>
+        <translation>O urządzeniu</translation>
     </message>
     <message>
         <source>用户信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownicy</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>售后</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwis</translation>
     </message>
     <message>
         <source>U盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć USB</translation>
     </message>
 </context>
 <context>
     <name>MaterialNameKeyboard</name>
     <message>
         <source>材质名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa materiału</translation>
     </message>
     <message>
         <source>编辑名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj nazwę</translation>
     </message>
 </context>
 <context>
     <name>ModifyNameKeyboard</name>
     <message>
         <source>新用户名</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa</translation>
     </message>
 </context>
 <context>
     <name>ModifyPasswordKeyboard</name>
     <message>
         <source>新密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe hasło</translation>
     </message>
 </context>
 <context>
     <name>ParamMge</name>
     <message>
         <source>工艺库缺失</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak biblioteki ustawień</translation>
     </message>
     <message>
         <source>恢复出厂设置完成,请重新开机!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócono ustawienia fabryczne. Uruchom maszynę ponownie!</translation>
     </message>
     <message>
         <source>以下用户恢复出厂设置失败:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset fabryczny nie powiódł się dla użytkowników:</translation>
     </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
     <message>
         <source>创建密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz hasło</translation>
     </message>
 </context>
 <context>
     <name>PlaceholderPage</name>
     <message>
         <source>此页面暂未开放</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta strona nie jest jeszcze dostępna</translation>
     </message>
 </context>
 <context>
     <name>PressDeck</name>
     <message>
         <source>日期时间设置成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawiono datę i godzinę</translation>
     </message>
     <message>
         <source>语言包更新失败,请联系售后!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd aktualizacji języków. Skontaktuj się z serwisem!</translation>
     </message>
     <message>
         <source>语言包更新完成,请重新开机!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizowano języki. Uruchom maszynę ponownie!</translation>
     </message>
     <message>
         <source>Zemtor.upd升级程序不在</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak programu aktualizacji Zemtor.upd w folderze </translation>
     </message>
     <message>
         <source>目录下</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>文件路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka pliku</translation>
     </message>
     <message>
         <source>设置产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw ilość</translation>
     </message>
     <message>
         <source>切换非产量模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz plan produkcji</translation>
     </message>
 </context>
 <context>
     <name>ProductionCal</name>
     <message>
         <source>总数</source>
-        <translation type="unfinished"></translation>
+        <translation>Razem</translation>
     </message>
     <message>
         <source>日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>加工次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba prasowań</translation>
     </message>
 </context>
 <context>
     <name>QmlTool</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>Setting</name>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>本机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia maszyny</translation>
     </message>
     <message>
         <source>语言设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia języka</translation>
     </message>
     <message>
         <source>机器参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry maszyny</translation>
     </message>
     <message>
         <source>壁纸</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapeta</translation>
     </message>
     <message>
         <source>屏幕亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność ekranu</translation>
     </message>
     <message>
         <source>产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan produkcji</translation>
     </message>
     <message>
         <source>蜂鸣设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięki</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia fabryczne</translation>
     </message>
 </context>
 <context>
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia fabryczne</translation>
     </message>
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszyscy użytkownicy i ustawienia zostaną usunięte. Przywrócić ustawienia fabryczne?</translation>
     </message>
     <message>
         <source>光栅已打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtyna świetlna włączona</translation>
     </message>
     <message>
         <source>光栅已关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtyna świetlna wyłączona</translation>
     </message>
     <message>
         <source>工作速度已设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawiono prędkość pracy</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawiono opóźnienie przesuwu</translation>
     </message>
     <message>
         <source>切换语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana języka</translation>
     </message>
     <message>
         <source>请确认是否切换语言？</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienić język?</translation>
     </message>
     <message>
         <source>累计清零</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeruj liczniki</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyzerować statystyki?</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox_question</name>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór trybu</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź</translation>
     </message>
 </context>
 <context>
     <name>UsbState</name>
     <message>
         <source>升级软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj program</translation>
     </message>
     <message>
         <source>升级文件不存在，请检查.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku aktualizacji, sprawdź nośnik.</translation>
     </message>
     <message>
         <source>升级语言包</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj języki</translation>
     </message>
     <message>
         <source>升级语言包不存在，请检查.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pakietu językowego, sprawdź nośnik.</translation>
     </message>
 </context>
 <context>
     <name>UsbView</name>
     <message>
         <source>U盘文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki USB</translation>
     </message>
     <message>
         <source>升级软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj program</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>更新语言包</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj języki</translation>
     </message>
 </context>
 <context>
     <name>UserAccounts</name>
     <message>
         <source>用户名错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędna nazwa użytkownika</translation>
     </message>
     <message>
         <source>用户名不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika nie może być pusta.</translation>
     </message>
     <message>
         <source>用户名只能包含字母、数字和下划线</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika może zawierać tylko litery, cyfry i podkreślenia.</translation>
     </message>
     <message>
         <source>用户名称重复</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzona nazwa użytkownika</translation>
     </message>
     <message>
         <source>当前用户名称已存在，请重新输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik o tej nazwie już istnieje. Wpisz inną nazwę.</translation>
     </message>
     <message>
         <source>该用户文件夹名称无效，只能包含字母、数字和下划线</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa folderu użytkownika: dozwolone są tylko litery, cyfry i podkreślenia.</translation>
     </message>
     <message>
         <source>切换用户失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić użytkownika</translation>
     </message>
     <message>
         <source>该用户的材质文件缺失，请在用户信息中重置参数。</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak plików materiałów tego użytkownika. Zresetuj jego parametry na stronie konta.</translation>
     </message>
     <message>
         <source>切换用户失败，密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić użytkownika: błędne hasło. Wpisz je ponownie.</translation>
     </message>
     <message>
         <source>密码错误，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Błędne hasło. Wpisz je ponownie.</translation>
     </message>
     <message>
         <source>创建用户失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć użytkownika</translation>
     </message>
     <message>
         <source>无法创建该用户的文件，请检查存储空间。</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć plików tego użytkownika. Sprawdź wolne miejsce w pamięci.</translation>
     </message>
     <message>
         <source>修改信息失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić nazwy</translation>
     </message>
     <message>
         <source>无法修改该用户的名称。</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zmienić nazwy tego użytkownika.</translation>
     </message>
     <message>
         <source>修改密码错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zmiany hasła</translation>
     </message>
     <message>
         <source>密码不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło nie może być puste.</translation>
     </message>
     <message>
         <source>重置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj parametry</translation>
     </message>
     <message>
         <source>重置参数失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zresetować parametrów.</translation>
     </message>
     <message>
         <source>重置参数完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry zresetowane.</translation>
     </message>
     <message>
         <source>删除用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń użytkownika</translation>
     </message>
     <message>
         <source>请您确认是否删除该用户？</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć tego użytkownika?</translation>
     </message>
     <message>
         <source>该用户不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten użytkownik nie istnieje.</translation>
     </message>
 </context>
 <context>
     <name>UserInformation</name>
     <message>
         <source>用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownicy</translation>
     </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
     <message>
         <source>用户名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>E01: Usterka czujnika temperatury. Luźne złącze lub uszkodzona sonda</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation type="unfinished"></translation>
+        <translation>E02: Usterka płyty grzewczej. Po 5 min grzania od włączenia temperatura wzrosła o mniej niż 40℃/104°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation type="unfinished"></translation>
+        <translation>E05: Tryb uśpienia. Po 1 h bez obsługi maszyna przechodzi w uśpienie i przestaje grzać</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation type="unfinished"></translation>
+        <translation>E07: Przeciążenie silnika, alarm sterownika napędu</translation>
     </message>
     <message>
         <source>复位</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>请复位后再操作：点按键【←】进行复位。</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed dalszą pracą wykonaj reset: naciśnij klawisz [←].</translation>
     </message>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór trybu</translation>
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto ilość zadaną. Przejść na tryb ręczny?</translation>
     </message>
     <message>
         <source>挡住光栅请离开</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtyna świetlna zasłonięta. Odsuń się</translation>
     </message>
     <message>
         <source>设定产量已完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto ilość zadaną</translation>
     </message>
     <message>
         <source>急停</source>
-        <translation type="unfinished"></translation>
+        <translation>STOP AWARYJNY</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaReadyForm</name>
     <message>
         <source>准备中</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowanie</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaSerial</name>
     <message>
         <source>控制板未连接，命令未发送</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik nie jest podłączony. Nie wysłano polecenia.</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaWork</name>
     <message>
         <source>取消倒计时</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj odliczanie</translation>
     </message>
     <message>
         <source>删除第</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć czas zadany etapu </translation>
     </message>
     <message>
         <source>段预设时间?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>设定:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadana:</translation>
     </message>
     <message>
         <source>左</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>右</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>分开计数</source>
-        <translation type="unfinished"></translation>
+        <translation>Osobno</translation>
     </message>
 </context>
 <context>
     <name>ZuzAvazaWorkBottomBar</name>
     <message>
         <source>模式选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór trybu</translation>
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation type="unfinished"></translation>
+        <translation>Osiągnięto ilość zadaną. Przejść na tryb ręczny?</translation>
     </message>
     <message>
         <source>半自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Półautomat</translation>
     </message>
     <message>
         <source>全自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Automat</translation>
     </message>
 </context>
 <context>
     <name>ainfraredset</name>
     <message>
         <source>红外设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczerwień</translation>
     </message>
     <message>
         <source>红外关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczerwień wyłączona</translation>
     </message>
     <message>
         <source>红外打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczerwień włączona</translation>
     </message>
 </context>
 <context>
     <name>alightCurtainset</name>
     <message>
         <source>光栅设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtyna świetlna</translation>
     </message>
     <message>
         <source>光栅关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtyna świetlna wyłączona</translation>
     </message>
     <message>
         <source>光栅打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtyna świetlna włączona</translation>
     </message>
 </context>
 <context>
     <name>amachineset</name>
     <message>
         <source>本机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia maszyny</translation>
     </message>
     <message>
         <source>光栅设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtyna świetlna</translation>
     </message>
     <message>
         <source>红外线</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczerwień</translation>
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość przesuwu (Lv1-7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie przesuwu (S)</translation>
     </message>
 </context>
 <context>
     <name>beepsetting</name>
     <message>
         <source>蜂鸣设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięki</translation>
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk klawiszy</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał odliczania</translation>
     </message>
 </context>
 <context>
     <name>brightSetting</name>
     <message>
         <source>亮度调节</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
 </context>
 <context>
     <name>language</name>
     <message>
         <source>语言切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
 </context>
 <context>
     <name>machinetime</name>
     <message>
         <source>系统日期时间设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw datę i godzinę</translation>
     </message>
     <message>
         <source>日期年</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>月</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesiąc</translation>
     </message>
     <message>
         <source>日</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień</translation>
     </message>
     <message>
         <source>小时</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina</translation>
     </message>
     <message>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuta</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunda</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>准备中</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowanie</translation>
     </message>
     <message>
         <source>控制板无响应</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterownik nie odpowiada</translation>
     </message>
 </context>
 <context>
     <name>productdate</name>
     <message>
         <source>出厂日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Data produkcji</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>productionsetting</name>
     <message>
         <source>产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan produkcji</translation>
     </message>
     <message>
         <source>启用产量设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz plan produkcji</translation>
     </message>
     <message>
         <source>当前设定产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość zadana</translation>
     </message>
     <message>
         <source>设置产量</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw ilość</translation>
     </message>
 </context>
 <context>
     <name>question</name>
     <message>
         <source>常见问题</source>
-        <translation type="unfinished"></translation>
+        <translation>Częste problemy</translation>
     </message>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>E01: Usterka czujnika temperatury. Luźne złącze lub uszkodzona sonda</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation type="unfinished"></translation>
+        <translation>E02: Usterka płyty grzewczej. Po 5 min grzania od włączenia temperatura wzrosła o mniej niż 40℃/104°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation type="unfinished"></translation>
+        <translation>E05: Tryb uśpienia. Po 1 h bez obsługi maszyna przechodzi w uśpienie i przestaje grzać</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation type="unfinished"></translation>
+        <translation>E07: Przeciążenie silnika, alarm sterownika napędu</translation>
     </message>
 </context>
 </TS>
