@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -948,7 +948,7 @@
     </message>
     <message>
         <source>当前设定产量</source>
-        <translation>Quantidade prevista</translation>
+        <translation>Quantidade-alvo</translation>
     </message>
     <message>
         <source>设置产量</source>
