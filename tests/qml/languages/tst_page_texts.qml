@@ -15,6 +15,8 @@ UiCase {
     property bool chinese: true
     // Smallest letters still read at arm's length on the 7-inch panel.
     readonly property real minimumSize: 12
+    // Room between the letters and the edges of the key or field they sit on.
+    readonly property real padding: 4
 
     function languages() {
         var out = []
@@ -118,11 +120,13 @@ UiCase {
                 bad.push(what + " shrinks to " + fittedSize(t).toFixed(1) + " px to fit")
             var r = paintedRect(t, root)
             rects.push(r)
-            // The item the text sits in (a button, a tile) holds it.
+            // The item the text sits in (a button, a tile) holds it; a drawn box
+            // (a rectangle: a key, a field) keeps its letters off its edges.
             var box = t.parent
             if (box !== root && box.width > 0 && box.height > 0) {
                 var b = paintedRect(t, box)
-                if (b.x < -tolerance || b.x + b.w > box.width + tolerance)
+                var pad = box.border !== undefined && box.radius !== undefined ? padding : 0
+                if (b.x < pad - tolerance || b.x + b.w > box.width - pad + tolerance)
                     bad.push(what + " runs out of its box: " + Math.round(b.x) + ".." + Math.round(b.x + b.w)
                              + " in 0.." + Math.round(box.width))
             }
