@@ -13,6 +13,7 @@ UiCase {
 
     readonly property real tolerance: 1
     property bool chinese: true
+    property int checked: 0
     // Smallest letters still read at arm's length on the 7-inch panel.
     readonly property real minimumSize: 12
     // Room between the letters and the edges of the key or field they sit on.
@@ -48,6 +49,48 @@ UiCase {
                 out.push(f)
         }
         return out
+    }
+
+    // The boxes the screens open with fixed texts: DKMessage.show / ask (and the
+    // user pages' message()) with a translated title and text, read from the sources.
+    function messageBoxes() {
+        var call = /(DKMessage\.show|DKMessage\.ask|message)\(\s*(?:qsTr\(|qsTranslate\("(\w+)",\s*)"([^"]*)"\)\s*,\s*(?:qsTr\(|qsTranslate\("\w+",\s*)"([^"]*)"\)/g
+        var files = panel.qml_files()
+        var out = []
+        for (var i = 0; i < files.length; ++i) {
+            var src = panel.read_file(files[i].substring(3))
+            var context = files[i].replace(/^.*\//, "").replace(".qml", "")
+            var m
+            while ((m = call.exec(src)) !== null)
+                out.push({ question: m[1] === "DKMessage.ask", context: m[2] !== undefined ? m[2] : context,
+                           title: m[3], info: m[4] })
+        }
+        return out
+    }
+
+    readonly property string workPage: "qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml"
+
+    function situations() {
+        return [
+            { page: "qrc:/ZuzAvaza_new/Design/Application/Setting/CtrlTemperature.qml",
+              prepare: function(page) {
+                  page.unlock.apply({ taps: 5, lockShown: true, passwordShown: false, unlocked: true })
+              } },
+            { page: workPage,
+              before: function() { cpp_para.set_para("m_nUseProductionSet", "1") },
+              after: function() { cpp_para.set_para("m_nUseProductionSet", "0") } },
+            { page: workPage,
+              before: function() { cpp_para.set_para("m_nUseSeparateCounter", "1") },
+              after: function() { cpp_para.set_para("m_nUseSeparateCounter", "0") } },
+            { page: workPage,
+              prepare: function() { cpp_signal.update_zuzavaza_workui(true) },
+              after: function() { cpp_signal.update_zuzavaza_workui(false) } },
+            // The controller silent: the banner over the page and the stale readings.
+            { page: workPage,
+              prepare: function() { panel.set_controller_stale(true) },
+              alsoCheck: "controllerStaleBanner",
+              after: function() { panel.set_controller_stale(false) } }
+        ]
     }
 
     function isText(item) {
@@ -103,6 +146,7 @@ UiCase {
     // a Chinese character on the screen is a text that escaped translation.
     function checkTexts(where, root, bad) {
         var texts = textsOf(root, [])
+        checked += texts.length
         var rects = []
         for (var i = 0; i < texts.length; ++i) {
             var t = texts[i]
@@ -123,6 +167,8 @@ UiCase {
             // The item the text sits in (a button, a tile) holds it; a drawn box
             // (a rectangle: a key, a field) keeps its letters off its edges.
             var box = t.parent
+            while (box !== root && box.populate !== undefined)   // a Row or Column: its own box counts
+                box = box.parent
             if (box !== root && box.width > 0 && box.height > 0) {
                 var b = paintedRect(t, box)
                 var pad = box.border !== undefined && box.radius !== undefined ? padding : 0
@@ -180,6 +226,7 @@ UiCase {
     function test_page_texts_fit(row) {
         verify(panel.use_language(row.file), row.file)
         chinese = row.tag === "CN"
+        checked = 0
         cpp_para.set_para("m_nProductionSet", "250")
         openWindow()
         var bad = []
@@ -189,21 +236,30 @@ UiCase {
         for (var i = 0; i < list.length; ++i)
             checkPage(list[i], bad)
 
-        // States with more to read: the unlocked machine parameters, the plan on
-        // the work screen.
-        checkPage("qrc:/ZuzAvaza_new/Design/Application/Setting/CtrlTemperature.qml", bad, function(page) {
-            page.unlock.apply({ taps: 5, lockShown: true, passwordShown: false, unlocked: true })
-        })
-        cpp_para.set_para("m_nUseProductionSet", "1")
-        checkPage("qrc:/ZuzAvaza_new/ZuzAvazaDesigner.qml", bad)
-        cpp_para.set_para("m_nUseProductionSet", "0")
+        // States with more or other texts to read.
+        var states = situations()
+        for (var j = 0; j < states.length; ++j) {
+            var st = states[j]
+            if (st.before !== undefined)
+                st.before()
+            checkPage(st.page, bad, st.prepare)
+            if (st.alsoCheck !== undefined)
+                checkTexts(st.alsoCheck, findChild(win, st.alsoCheck), bad)
+            if (st.after !== undefined)
+                st.after()
+        }
 
-        // Boxes and keyboards over the work screen.
+        // Every box the screens open, and two of the modules', over the work screen.
         win.show_qml(win.firstPage, win.pageArea)
-        checkBox("message box", false, qsTranslate("UserAccounts", "切换用户失败"),
-                 qsTranslate("UserAccounts", "切换用户失败，密码错误，请重新输入。"), bad)
-        checkBox("question box", true, qsTranslate("SettingState", "恢复出厂设置"),
-                 qsTranslate("SettingState", "将删除全部用户及设置,确定恢复出厂设置吗？"), bad)
+        var boxes = messageBoxes()
+        verify(boxes.length > 20, boxes.length)
+        for (var m = 0; m < boxes.length; ++m) {
+            var x = boxes[m]
+            checkBox((x.question ? "question box " : "message box ") + x.context, x.question,
+                     qsTranslate(x.context, x.title), qsTranslate(x.context, x.info), bad)
+        }
+        checkBox("message box ParamMge", false, "", qsTranslate("ParamMge", "恢复出厂设置完成,请重新开机!"), bad)
+        checkBox("message box PressDeck", false, "", qsTranslate("PressDeck", "语言包更新失败,请联系售后!"), bad)
         var close = win.show_qml("qrc:/Dialog/CloseDialog.qml", win.replaceArea)
         verify(close !== null)
         checkTexts("close box", close, bad)
@@ -221,6 +277,8 @@ UiCase {
         win.para.isShowFuncKeyBoard = false
 
         panel.use_language("")
+        console.log(row.tag + ": " + checked + " texts on " + list.length + " pages, "
+                    + states.length + " page states, " + boxes.length + " boxes and the keyboards")
         // One line each: a failure message would be cut short.
         for (var b = 0; b < bad.length; ++b)
             console.warn(row.tag + ": " + bad[b])
