@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>设置产量</source>
-        <translation>Stückzahl einstellen</translation>
+        <translation>Stückzahl setzen</translation>
     </message>
     <message>
         <source>切换非产量模式</source>
@@ -952,7 +952,7 @@
     </message>
     <message>
         <source>设置产量</source>
-        <translation>Stückzahl einstellen</translation>
+        <translation>Stückzahl setzen</translation>
     </message>
 </context>
 <context>

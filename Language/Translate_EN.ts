@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>保存参数</source>
-        <translation>Save parameters</translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>

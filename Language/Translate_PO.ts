@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>保存参数</source>
-        <translation>Zapisz parametry</translation>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>

@@ -171,7 +171,9 @@ UiCase {
                 box = box.parent
             if (box !== root && box.width > 0 && box.height > 0) {
                 var b = paintedRect(t, box)
-                var pad = box.border !== undefined && box.radius !== undefined ? padding : 0
+                // Rounded ends (a pill-shaped key) take more room than square corners.
+                var pad = box.border !== undefined && box.radius !== undefined
+                        ? Math.max(padding, box.radius * 0.4) : 0
                 if (b.x < pad - tolerance || b.x + b.w > box.width - pad + tolerance)
                     bad.push(what + " runs out of its box: " + Math.round(b.x) + ".." + Math.round(b.x + b.w)
                              + " in 0.." + Math.round(box.width))
