@@ -148,11 +148,11 @@
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>Benutzer:</translation>
+        <translation>Benutzer: </translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation>Erstellt:</translation>
+        <translation>Erstellt: </translation>
     </message>
     <message>
         <source>注销</source>

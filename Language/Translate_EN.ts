@@ -148,11 +148,11 @@
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>User:</translation>
+        <translation>User: </translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation>Created:</translation>
+        <translation>Created: </translation>
     </message>
     <message>
         <source>注销</source>

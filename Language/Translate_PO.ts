@@ -148,11 +148,11 @@
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>Użytkownik:</translation>
+        <translation>Użytkownik: </translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation>Utworzono:</translation>
+        <translation>Utworzono: </translation>
     </message>
     <message>
         <source>注销</source>

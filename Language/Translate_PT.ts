@@ -148,11 +148,11 @@
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>Utilizador:</translation>
+        <translation>Utilizador: </translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation>Criado:</translation>
+        <translation>Criado: </translation>
     </message>
     <message>
         <source>注销</source>
