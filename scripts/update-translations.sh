@@ -43,19 +43,20 @@ import re, sys
 path, suffix = sys.argv[1], sys.argv[2]
 with open(path, encoding="utf-8") as fh:
     text = fh.read()
-message = re.compile(r"(<message>\s*<source>([^<]*)</source>\s*(?:<comment>[^<]*</comment>\s*)?)"
-                     r"<translation( type=\"unfinished\")?>([^<]*)</translation>")
+message = re.compile(r"(?P<head><message>\s*<source>(?P<source>[^<]*)</source>\s*"
+                     r"(?:<(?P<note>comment|extracomment|translatorcomment)>[^<]*</(?P=note)>\s*)*)"
+                     r"<translation(?P<open> type=\"unfinished\")?>(?P<text>[^<]*)</translation>")
 known = {}
 for m in message.finditer(text):
-    if m.group(3) is None and m.group(4):
-        known.setdefault(m.group(2), m.group(4))
+    if m["open"] is None and m["text"]:
+        known.setdefault(m["source"], m["text"])
 def fill(m):
-    if not m.group(3):
+    if not m["open"]:
         return m.group(0)
     if suffix == "CN":
-        return f"{m.group(1)}<translation>{m.group(2)}</translation>"
-    if not m.group(4) and m.group(2) in known:
-        return f"{m.group(1)}<translation>{known[m.group(2)]}</translation>"
+        return f"{m['head']}<translation>{m['source']}</translation>"
+    if not m["text"] and m["source"] in known:
+        return f"{m['head']}<translation>{known[m['source']]}</translation>"
     return m.group(0)
 new = message.sub(fill, text)
 if new != text:
