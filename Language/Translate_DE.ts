@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -148,11 +148,11 @@
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>Benutzer:</translation>
+        <translation>Benutzer: </translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation>Erstellt:</translation>
+        <translation>Erstellt: </translation>
     </message>
     <message>
         <source>注销</source>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>设置产量</source>
-        <translation>Stückzahl einstellen</translation>
+        <translation>Stückzahl setzen</translation>
     </message>
     <message>
         <source>切换非产量模式</source>
@@ -1071,7 +1071,7 @@
     </message>
     <message>
         <source>设置产量</source>
-        <translation>Stückzahl einstellen</translation>
+        <translation>Stückzahl setzen</translation>
     </message>
 </context>
 <context>

@@ -43,13 +43,6 @@
     </message>
 </context>
 <context>
-    <name>ApplicationDesigner</name>
-    <message>
-        <source>应用</source>
-        <translation type="vanished">Application</translation>
-    </message>
-</context>
-<context>
     <name>ApplicationState</name>
     <message>
         <source>删除材质</source>
@@ -148,22 +141,18 @@
     </message>
     <message>
         <source>保存参数</source>
-        <translation>Save parameters</translation>
-    </message>
-    <message>
-        <source>密码</source>
-        <translation type="vanished">Password</translation>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>User:</translation>
+        <translation>User: </translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation>Created:</translation>
+        <translation>Created: </translation>
     </message>
     <message>
         <source>注销</source>
@@ -470,13 +459,6 @@
     </message>
 </context>
 <context>
-    <name>PlanProdQtySet</name>
-    <message>
-        <source>设定产量</source>
-        <translation type="vanished">Set quantity</translation>
-    </message>
-</context>
-<context>
     <name>PressDeck</name>
     <message>
         <source>日期时间设置成功</source>
@@ -685,10 +667,6 @@
 </context>
 <context>
     <name>UsbView</name>
-    <message>
-        <source>U盘</source>
-        <translation type="vanished">USB disk</translation>
-    </message>
     <message>
         <source>U盘文件</source>
         <translation>USB disk files</translation>
@@ -935,41 +913,6 @@
     </message>
 </context>
 <context>
-    <name>ZuzAvazaWorkTopBar</name>
-    <message>
-        <source>主界面</source>
-        <translation type="vanished">Main screen</translation>
-    </message>
-    <message>
-        <source>DTF</source>
-        <translation type="vanished">DTF</translation>
-    </message>
-    <message>
-        <source>MDF</source>
-        <translation type="vanished">MDF</translation>
-    </message>
-    <message>
-        <source>HTV</source>
-        <translation type="vanished">HTV</translation>
-    </message>
-    <message>
-        <source>布艺</source>
-        <translation type="vanished">Fabric</translation>
-    </message>
-    <message>
-        <source>水晶</source>
-        <translation type="vanished">Crystal</translation>
-    </message>
-    <message>
-        <source>金属板</source>
-        <translation type="vanished">Metal plate</translation>
-    </message>
-    <message>
-        <source>石板</source>
-        <translation type="vanished">Slate</translation>
-    </message>
-</context>
-<context>
     <name>ainfraredset</name>
     <message>
         <source>红外设置</source>
@@ -1110,10 +1053,6 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>密码</source>
-        <translation type="vanished">Password</translation>
     </message>
 </context>
 <context>

@@ -148,11 +148,11 @@
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>Usuario:</translation>
+        <translation>Usuario: </translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation>Creado:</translation>
+        <translation>Creado: </translation>
     </message>
     <message>
         <source>注销</source>

@@ -50,11 +50,11 @@
     </message>
     <message>
         <source>材质名称含有无效字符，无法删除</source>
-        <translation>Le nom de ce matériau contient des caractères non admis : suppression impossible ici.</translation>
+        <translation>Le nom de ce matériau contient des caractères non admis&#xa0;: suppression impossible ici.</translation>
     </message>
     <message>
         <source>请您确认是否删除该材质？</source>
-        <translation>Supprimer ce matériau ?</translation>
+        <translation>Supprimer ce matériau&#xa0;?</translation>
     </message>
     <message>
         <source>材质名称错误</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
-        <translation>Un matériau de ce nom existe déjà. Le remplacer ?</translation>
+        <translation>Un matériau de ce nom existe déjà. Le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -84,7 +84,7 @@
     <name>CloseDialog</name>
     <message>
         <source>Would you like to quit?</source>
-        <translation>Voulez-vous quitter ?</translation>
+        <translation>Voulez-vous quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -148,11 +148,11 @@
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>Utilisateur : </translation>
+        <translation>Utilisateur&#xa0;: </translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation>Créé le : </translation>
+        <translation>Créé le&#xa0;: </translation>
     </message>
     <message>
         <source>注销</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>恢复出厂设置完成,请重新开机!</source>
-        <translation>Réglages d&apos;usine rétablis. Redémarrez la machine !</translation>
+        <translation>Réglages d&apos;usine rétablis. Redémarrez la machine&#xa0;!</translation>
     </message>
     <message>
         <source>以下用户恢复出厂设置失败:</source>
-        <translation>Échec du retour aux réglages d&apos;usine pour ces utilisateurs : </translation>
+        <translation>Échec du retour aux réglages d&apos;usine pour ces utilisateurs&#xa0;: </translation>
     </message>
     <message>
         <source>导出产量</source>
@@ -466,11 +466,11 @@
     </message>
     <message>
         <source>语言包更新失败,请联系售后!</source>
-        <translation>Échec de la mise à jour des langues. Contactez le SAV !</translation>
+        <translation>Échec de la mise à jour des langues. Contactez le SAV&#xa0;!</translation>
     </message>
     <message>
         <source>语言包更新完成,请重新开机!</source>
-        <translation>Langues mises à jour. Redémarrez la machine !</translation>
+        <translation>Langues mises à jour. Redémarrez la machine&#xa0;!</translation>
     </message>
     <message>
         <source>Zemtor.upd升级程序不在</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation>Tous les utilisateurs et réglages seront supprimés. Rétablir les réglages d&apos;usine ?</translation>
+        <translation>Tous les utilisateurs et réglages seront supprimés. Rétablir les réglages d&apos;usine&#xa0;?</translation>
     </message>
     <message>
         <source>光栅已打开</source>
@@ -590,7 +590,7 @@
     </message>
     <message>
         <source>请确认是否切换语言？</source>
-        <translation>Confirmer le changement de langue ?</translation>
+        <translation>Confirmer le changement de langue&#xa0;?</translation>
     </message>
     <message>
         <source>累计清零</source>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Remettre les statistiques à zéro ?</translation>
+        <translation>Remettre les statistiques à zéro&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>该用户文件夹名称无效，只能包含字母、数字和下划线</source>
-        <translation>Le nom de dossier de cet utilisateur n&apos;est pas valide : seuls les lettres, chiffres et tirets bas sont admis.</translation>
+        <translation>Le nom de dossier de cet utilisateur n&apos;est pas valide&#xa0;: seuls les lettres, chiffres et tirets bas sont admis.</translation>
     </message>
     <message>
         <source>切换用户失败</source>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>切换用户失败，密码错误，请重新输入。</source>
-        <translation>Échec du changement d&apos;utilisateur : mot de passe incorrect. Veuillez le ressaisir.</translation>
+        <translation>Échec du changement d&apos;utilisateur&#xa0;: mot de passe incorrect. Veuillez le ressaisir.</translation>
     </message>
     <message>
         <source>密码错误，请重新输入。</source>
@@ -780,7 +780,7 @@
     </message>
     <message>
         <source>请您确认是否删除该用户？</source>
-        <translation>Supprimer cet utilisateur ?</translation>
+        <translation>Supprimer cet utilisateur&#xa0;?</translation>
     </message>
     <message>
         <source>该用户不存在</source>
@@ -805,19 +805,19 @@
     <name>ZuzAvazaAlarmForms</name>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01 : Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
+        <translation>E01&#xa0;: Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02 : Défaut plateau chauffant. 5 minutes après la mise sous tension, la température a augmenté de moins de 40℃/104°F</translation>
+        <translation>E02&#xa0;: Défaut plateau chauffant. 5 minutes après la mise sous tension, la température a augmenté de moins de 40℃/104°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation>E05 : Veille. Après 1 heure sans aucune action, la machine se met en veille et arrête de chauffer</translation>
+        <translation>E05&#xa0;: Veille. Après 1 heure sans aucune action, la machine se met en veille et arrête de chauffer</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07 : Surcharge moteur, alarme variateur</translation>
+        <translation>E07&#xa0;: Surcharge moteur, alarme variateur</translation>
     </message>
     <message>
         <source>复位</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>请复位后再操作：点按键【←】进行复位。</source>
-        <translation>Réarmez avant toute opération : appuyez sur la touche [←].</translation>
+        <translation>Réarmez avant toute opération&#xa0;: appuyez sur la touche [←].</translation>
     </message>
     <message>
         <source>模式选择</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation>Quantité cible atteinte. Passer en mode manuel ?</translation>
+        <translation>Quantité cible atteinte. Passer en mode manuel&#xa0;?</translation>
     </message>
     <message>
         <source>挡住光栅请离开</source>
@@ -874,11 +874,11 @@
     </message>
     <message>
         <source>段预设时间?</source>
-        <translation> ?</translation>
+        <translation>&#xa0;?</translation>
     </message>
     <message>
         <source>设定:</source>
-        <translation>Consigne :</translation>
+        <translation>Consigne&#xa0;:</translation>
     </message>
     <message>
         <source>左</source>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation>Quantité cible atteinte. Passer en mode manuel ?</translation>
+        <translation>Quantité cible atteinte. Passer en mode manuel&#xa0;?</translation>
     </message>
     <message>
         <source>半自动</source>
@@ -1082,19 +1082,19 @@
     </message>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01 : Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
+        <translation>E01&#xa0;: Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02 : Défaut plateau chauffant. 5 minutes après la mise sous tension, la température a augmenté de moins de 40℃/104°F</translation>
+        <translation>E02&#xa0;: Défaut plateau chauffant. 5 minutes après la mise sous tension, la température a augmenté de moins de 40℃/104°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation>E05 : Veille. Après 1 heure sans aucune action, la machine se met en veille et arrête de chauffer</translation>
+        <translation>E05&#xa0;: Veille. Après 1 heure sans aucune action, la machine se met en veille et arrête de chauffer</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07 : Surcharge moteur, alarme variateur</translation>
+        <translation>E07&#xa0;: Surcharge moteur, alarme variateur</translation>
     </message>
 </context>
 </TS>

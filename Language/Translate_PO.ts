@@ -141,18 +141,18 @@
     </message>
     <message>
         <source>保存参数</source>
-        <translation>Zapisz parametry</translation>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>Użytkownik:</translation>
+        <translation>Użytkownik: </translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation>Utworzono:</translation>
+        <translation>Utworzono: </translation>
     </message>
     <message>
         <source>注销</source>

@@ -148,11 +148,11 @@
     <name>EditInformation</name>
     <message>
         <source>用户:</source>
-        <translation>Utilizador:</translation>
+        <translation>Utilizador: </translation>
     </message>
     <message>
         <source>创建日期:</source>
-        <translation>Criado:</translation>
+        <translation>Criado: </translation>
     </message>
     <message>
         <source>注销</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>当前设定产量</source>
-        <translation>Quantidade prevista</translation>
+        <translation>Quantidade-alvo</translation>
     </message>
     <message>
         <source>设置产量</source>

@@ -19,3 +19,22 @@ foreach(ts IN LISTS PRESSDECK_TS_FILES)
 endforeach()
 add_custom_target(pressdeck_translations ALL DEPENDS ${PRESSDECK_QM_FILES})
 install(FILES ${PRESSDECK_QM_FILES} DESTINATION ${PRESSDECK_INSTALL_DIR}/Language)
+
+# The texts of the code alone, as lupdate finds them (<build>/Language/ui-texts.ts):
+# tst_translations compares every .ts file and .qm file with it, so a text added
+# without running scripts/update-translations.sh, or left untranslated, fails.
+file(GLOB_RECURSE _ui_text_sources CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/QML/*.qml ${CMAKE_SOURCE_DIR}/QML/*.js
+  ${CMAKE_SOURCE_DIR}/PressDeck/*.cpp ${CMAKE_SOURCE_DIR}/PressDeck/*.h
+  ${CMAKE_SOURCE_DIR}/ZuzAvazaMotion/*.cpp ${CMAKE_SOURCE_DIR}/ZuzAvazaMotion/*.h
+  ${CMAKE_SOURCE_DIR}/ParamMge/*.cpp ${CMAKE_SOURCE_DIR}/ParamMge/*.h
+  ${CMAKE_SOURCE_DIR}/AppMainFram/*.cpp ${CMAKE_SOURCE_DIR}/AppMainFram/*.h)
+set(PRESSDECK_UI_TEXTS ${PRESSDECK_QM_DIR}/ui-texts.ts)
+add_custom_command(
+  OUTPUT ${PRESSDECK_UI_TEXTS}
+  COMMAND ${CMAKE_COMMAND} -E env LUPDATE=$<TARGET_FILE:Qt5::lupdate>
+          bash ${CMAKE_SOURCE_DIR}/scripts/update-translations.sh --texts ${PRESSDECK_UI_TEXTS}
+  DEPENDS ${CMAKE_SOURCE_DIR}/scripts/update-translations.sh ${_ui_text_sources}
+  COMMENT "Listing the texts of the UI"
+  VERBATIM)
+add_custom_target(pressdeck_ui_texts ALL DEPENDS ${PRESSDECK_UI_TEXTS})

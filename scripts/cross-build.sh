@@ -12,9 +12,10 @@
 # Under qemu-user (7.2) QProcess cannot start a program: Qt's clone with a pidfd is
 # refused. The suites that start the simulator or another program are therefore left
 # out by default (QEMU_EXCLUDE); they run in the native ./test.sh. So is the hostile
-# bus suite, which runs the same code as natively and would take minutes here. Each run is kept in
-# its own PID namespace when possible: a test whose helper failed to start must not
-# signal the caller's process group (kill(0)).
+# bus suite, which runs the same code as natively and would take minutes here, and
+# so is the suite that lays out every page in every language (the same layout as
+# natively). Each run is kept in its own PID namespace when possible: a test whose
+# helper failed to start must not signal the caller's process group (kill(0)).
 # BUILD_DIR (default build-armhf) and JOBS (default 2) may be set; extra cmake options
 # go in CMAKE_EXTRA (e.g. CMAKE_EXTRA=-DPRESSDECK_PANEL=OFF).
 set -euo pipefail
@@ -24,7 +25,7 @@ export LC_ALL=C.UTF-8
 BUILD_DIR=${BUILD_DIR:-build-armhf}
 JOBS=${JOBS:-2}
 RUN_TESTS=1 DEPS_ONLY=0 PACKAGE=0 TESTS_RE=""
-QEMU_EXCLUDE=${QEMU_EXCLUDE:-^(tst_framework|tst_parammge|tst_crash_restart|tst_motion_sim|tst_presssim|tst_serial_sim|tst_telemetry|tst_hostile_bus)$}
+QEMU_EXCLUDE=${QEMU_EXCLUDE:-^(tst_framework|tst_parammge|tst_crash_restart|tst_motion_sim|tst_presssim|tst_serial_sim|tst_telemetry|tst_hostile_bus|tst_qml_pagetexts)$}
 EXCLUDE_RE=$QEMU_EXCLUDE
 while [ $# -gt 0 ]; do
   case "$1" in

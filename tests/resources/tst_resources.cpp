@@ -9,8 +9,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
+
+#include "TsFile.h"
 
 namespace {
 
@@ -54,48 +55,6 @@ QString resolvePicture(const QString &file, const QString &ref)
     if (!ref.contains(QLatin1Char('/')))
         return kImageDir + ref; // bare names ("DTF.png", "壁纸1.png") are pictures of the image folder
     return QDir::cleanPath(QFileInfo(file).path() + QLatin1Char('/') + ref);
-}
-
-struct Message
-{
-    QString context, source, comment, translation;
-    bool finished;
-};
-
-QVector<Message> readTs(const QString &path)
-{
-    QVector<Message> out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    QXmlStreamReader xml(&f);
-    QString context;
-    Message m{};
-    bool numerus = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const QStringRef n = xml.name();
-            if (n == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (n == QLatin1String("message")) {
-                m = Message{context, QString(), QString(), QString(), false};
-                numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-            } else if (n == QLatin1String("source")) {
-                m.source = xml.readElementText();
-            } else if (n == QLatin1String("comment")) {
-                m.comment = xml.readElementText();
-            } else if (n == QLatin1String("translation")) {
-                m.finished = !xml.attributes().hasAttribute(QLatin1String("type"));
-                if (!numerus)
-                    m.translation = xml.readElementText();
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            if (!numerus)
-                out.append(m);
-        }
-    }
-    return out;
 }
 
 QSet<uint> charactersOf(const QString &text, uint from)
@@ -249,13 +208,13 @@ void TstResources::translationsBuilt()
 
 void TstResources::englishTranslationApplies()
 {
-    const QVector<Message> messages = readTs(QStringLiteral(PRESSDECK_SOURCE_DIR "/Language/Translate_EN.ts"));
+    const QVector<TsMessage> messages = read_ts(QStringLiteral(PRESSDECK_SOURCE_DIR "/Language/Translate_EN.ts"));
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(PRESSDECK_QM_DIR "/Translate_EN.qm")));
     int checked = 0;
     QStringList wrong;
-    for (const Message &m : messages) {
-        if (!m.finished || m.translation.isEmpty())
+    for (const TsMessage &m : messages) {
+        if (!m.finished() || m.translation.isEmpty())
             continue;
         const QString got = translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
                                                  m.comment.isEmpty() ? nullptr : m.comment.toUtf8().constData());

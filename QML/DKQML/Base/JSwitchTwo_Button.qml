@@ -45,10 +45,16 @@ Item {
 
                 Text {
                     anchors.fill: parent
+                    anchors.leftMargin: 6 * DKStyle.dShowRatio_W
+                    anchors.rightMargin: 6 * DKStyle.dShowRatio_W
                     text: index === 0 ? root.btn0_text : root.btn2_text
                     color: half.pressed ? DKStyle.pressed : root.tag_color
                     font.family: DKStyle.fontFamily
                     font.pixelSize: Math.max(1, root.font_pSize * DKStyle.dShowRatio_Min)
+                    // A long word of some languages ("Semiautomático") shrinks a little
+                    // rather than touch the edges.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, Math.round(font.pixelSize * 0.75))
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }

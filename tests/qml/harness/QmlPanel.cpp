@@ -67,6 +67,7 @@ void QmlPanel::start()
 
 void QmlPanel::expose(QQmlEngine *engine)
 {
+    m_engine = engine;
     QQmlContext *ctx = engine->rootContext();
     ctx->setContextProperty(QStringLiteral("cpp_main"), m_main);
     ctx->setContextProperty(QStringLiteral("cpp_para"), GlobalPara::get_instance());
@@ -212,6 +213,8 @@ bool QmlPanel::use_language(const QString &qmFile)
         ok = m_translator->load(qmFile);
         QCoreApplication::installTranslator(m_translator);
     }
+    if (m_engine)
+        m_engine->retranslate();
     return ok;
 }
 

@@ -85,7 +85,8 @@ public:
     // The built translations (Translate_XX.qm), sorted.
     Q_INVOKABLE QStringList language_files() const;
     // Installs the translation qmFile (empty: the Chinese source texts) in place
-    // of the one before, for what is created next. False if it cannot be read.
+    // of the one before and retranslates what the engine shows, so that texts
+    // already on screen change too. False if it cannot be read.
     Q_INVOKABLE bool use_language(const QString &qmFile);
     // Every .qml file of the resources, as "qrc:/..." URLs, sorted.
     Q_INVOKABLE QStringList qml_files() const;
@@ -98,6 +99,7 @@ private:
     RecordingMain *m_main = nullptr;
     RecordingTool *m_tool = nullptr;
     QTranslator *m_translator = nullptr;
+    QQmlEngine *m_engine = nullptr;
 };
 
 // Setup object of the Qt Quick Test executables (QUICK_TEST_MAIN_WITH_SETUP).
