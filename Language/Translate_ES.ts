@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Exportar producción</translation>
+        <translation>Exportar piezas</translation>
     </message>
     <message>
         <source>未找到U盘</source>
@@ -685,7 +685,7 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Exportar producción</translation>
+        <translation>Exportar piezas</translation>
     </message>
     <message>
         <source>导出材质</source>

@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Eksportuj produkcję</translation>
+        <translation>Eksport produkcji</translation>
     </message>
     <message>
         <source>未找到U盘</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>导出材质</source>
-        <translation>Eksportuj materiały</translation>
+        <translation>Eksport materiałów</translation>
     </message>
     <message>
         <source>没有可导出的自定义材质</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>导入材质</source>
-        <translation>Importuj materiały</translation>
+        <translation>Import materiałów</translation>
     </message>
     <message>
         <source>名称无效</source>
@@ -627,7 +627,7 @@
     <name>UsbImport</name>
     <message>
         <source>导入材质</source>
-        <translation>Importuj materiały</translation>
+        <translation>Import materiałów</translation>
     </message>
     <message>
         <source>全选</source>
@@ -685,15 +685,15 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Eksportuj produkcję</translation>
+        <translation>Eksport produkcji</translation>
     </message>
     <message>
         <source>导出材质</source>
-        <translation>Eksportuj materiały</translation>
+        <translation>Eksport materiałów</translation>
     </message>
     <message>
         <source>导入材质</source>
-        <translation>Importuj materiały</translation>
+        <translation>Import materiałów</translation>
     </message>
 </context>
 <context>
