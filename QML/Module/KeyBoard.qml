@@ -104,6 +104,9 @@ Rectangle {
         color: "black"
         font.family: DKStyle.fontFamily
         font.pixelSize: Math.max(1, 30 * DKStyle.dShowRatio_Min)
+        // Long field names in some languages: shrink a little before cutting.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(1, 20 * DKStyle.dShowRatio_Min)
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideLeft
