@@ -57,6 +57,16 @@ std::atomic<bool> g_anyFrame{false};
 std::atomic<bool> g_workSynced{false};
 std::atomic<bool> g_workFrame{false};
 std::atomic<int> g_frames{0};
+int g_paints = 0;   // paints of a canvas on the page shown by "show"
+
+class PaintCounter : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+public slots:
+    void count() { ++g_paints; }
+};
 
 bool holdsWorkScreen(QQuickItem *pageArea)
 {
@@ -100,12 +110,17 @@ void hookFrames(QQuickWindow *w)
         const QString cmd = QString::fromUtf8(line).trimmed();
         if (cmd == QLatin1String("frames")) {
             printf("frames %d\n", g_frames.load());
+        } else if (cmd == QLatin1String("paints")) {
+            printf("paints %d\n", g_paints);
         } else if (cmd.startsWith(QLatin1String("show "))) {
             QVariant page;
             QMetaObject::invokeMethod(w, "show_qml", Q_RETURN_ARG(QVariant, page),
                                       Q_ARG(QVariant, cmd.mid(5)),
                                       Q_ARG(QVariant, QVariant::fromValue<QObject *>(pageArea)));
-            printf("shown %d\n", page.value<QObject *>() ? 1 : 0);
+            QObject *shown = page.value<QObject *>();
+            if (QObject *canvas = shown ? shown->findChild<QObject *>(QStringLiteral("canvas")) : nullptr)
+                QObject::connect(canvas, SIGNAL(painted()), new PaintCounter(canvas), SLOT(count()));
+            printf("shown %d\n", shown ? 1 : 0);
         }
         fflush(stdout);
     });
@@ -333,6 +348,7 @@ int runHarness(const QString &root, const QString &simBinary, int runs, int sett
     auto idle = [&] {
         const ProcStat a = readStat(pid);
         const int framesBefore = ask(panel, "frames", "frames");
+        const int paintsBefore = ask(panel, "paints", "paints");
         const qint64 fromMs = lastTranscriptMs(sim.transcript());
         QElapsedTimer wall;
         wall.start();
@@ -340,13 +356,15 @@ int runHarness(const QString &root, const QString &simBinary, int runs, int sett
         const ProcStat b = readStat(pid);
         const double seconds = wall.nsecsElapsed() / 1e9;
         const int frames = ask(panel, "frames", "frames") - framesBefore;
+        const int paints = ask(panel, "paints", "paints") - paintsBefore;
         const int polls = pollsIn(sim.transcript(), fromMs, fromMs + qint64(seconds * 1000));
         const double cpu = double(b.cpuTicks - a.cpuTicks) / hz;
         printf("-- idle for %.1f s, %d status polls answered; press: %s\n", seconds, polls,
                qPrintable(QString(press).replace(QLatin1Char('\n'), QLatin1String("; "))));
         printf("CPU %.2f s user+system = %.1f %% of one core (tick %.0f ms)\n", cpu, 100.0 * cpu / seconds,
                1000.0 / hz);
-        printf("frames drawn %d = %.2f per second\n", frames, frames / seconds);
+        printf("frames drawn %d = %.2f per second; canvas paints %d = %.2f per second\n", frames,
+               frames / seconds, paints, paints / seconds);
     };
     idle();
 
@@ -412,3 +430,5 @@ int main(int argc, char *argv[])
     }
     return runHarness(QDir(root).absolutePath(), simBinary, runs, settle, cpuSeconds, page);
 }
+
+#include "bench_startup.moc"

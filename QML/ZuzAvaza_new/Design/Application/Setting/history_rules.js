@@ -25,8 +25,8 @@ function series(points, unit) {
     return { measured: measured, set: set }
 }
 
-// Grid of the temperature axis: round steps around every value, or a working
-// range when there is nothing to show yet.
+// Grid of the temperature axis: round steps around every value with some room
+// above and below, or a working range when there is nothing to show yet.
 function axis(lists, unit) {
     var step = unit === 1 ? 100 : 50
     var lo = Infinity, hi = -Infinity
@@ -41,10 +41,9 @@ function axis(lists, unit) {
     }
     if (lo === Infinity)
         return unit === 1 ? { lo: 0, hi: 500, step: step } : { lo: 0, hi: 250, step: step }
-    lo = Math.floor(lo / step) * step
-    hi = Math.ceil(hi / step) * step
-    if (hi <= lo)
-        hi = lo + step
+    // A curve on the top or bottom line would hide in the frame.
+    lo = Math.floor((lo - step / 10) / step) * step
+    hi = Math.ceil((hi + step / 10) / step) * step
     return { lo: lo, hi: hi, step: step }
 }
 

@@ -87,9 +87,9 @@ SettingListPage {
                 objectName: "canvas"
                 anchors.fill: parent
 
-                function curve(ctx, values, color) {
+                function curve(ctx, values, color, lineWidth) {
                     ctx.strokeStyle = color
-                    ctx.lineWidth = 2 * DKStyle.dShowRatio_Min
+                    ctx.lineWidth = lineWidth * DKStyle.dShowRatio_Min
                     ctx.beginPath()
                     var drawing = false
                     for (var i = 0; i < values.length; ++i) {
@@ -123,8 +123,9 @@ SettingListPage {
                         ctx.lineTo(width - m / 30 * width, height)
                     }
                     ctx.stroke()
-                    curve(ctx, history.setSeries, page.setColor)
-                    curve(ctx, history.measuredSeries, page.measuredColor)
+                    // The set point wider and below, so it still shows where the two meet.
+                    curve(ctx, history.setSeries, page.setColor, 6)
+                    curve(ctx, history.measuredSeries, page.measuredColor, 2)
                 }
             }
 
