@@ -8,16 +8,20 @@ TemperatureHistory::TemperatureHistory(int capacity) : m_samples(qMax(1, capacit
 
 void TemperatureHistory::add(int measured, int set)
 {
-    m_samples[m_nNext] = Sample{measured, set, true};
-    m_nNext = (m_nNext + 1) % m_samples.size();
-    if (m_nCount < m_samples.size())
-        ++m_nCount;
+    push(Sample{measured, set, true});
 }
 
 void TemperatureHistory::add_gap()
 {
-    add(0, 0);
-    m_samples[(m_nNext - 1 + m_samples.size()) % m_samples.size()].valid = false;
+    push(Sample());
+}
+
+void TemperatureHistory::push(const Sample &sample)
+{
+    m_samples[m_nNext] = sample;
+    m_nNext = (m_nNext + 1) % m_samples.size();
+    if (m_nCount < m_samples.size())
+        ++m_nCount;
 }
 
 void TemperatureHistory::clear()

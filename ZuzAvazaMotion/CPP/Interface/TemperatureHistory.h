@@ -31,6 +31,8 @@ public:
     QVariantList points(int step) const;
 
 private:
+    void push(const Sample &sample);
+
     QVector<Sample> m_samples;
     int m_nNext = 0;     // slot the next sample goes into
     int m_nCount = 0;
