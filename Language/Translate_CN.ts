@@ -557,6 +557,10 @@
         <source>恢复出厂设置</source>
         <translation>恢复出厂设置</translation>
     </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>温度曲线</translation>
+    </message>
 </context>
 <context>
     <name>SettingState</name>
@@ -1095,6 +1099,29 @@
     <message>
         <source>E07:电机过载，驱动器报警</source>
         <translation>E07:电机过载，驱动器报警</translation>
+    </message>
+</context>
+<context>
+    <name>temperatureHistory</name>
+    <message>
+        <source>温度曲线</source>
+        <translation>温度曲线</translation>
+    </message>
+    <message>
+        <source>实测</source>
+        <translation>实测</translation>
+    </message>
+    <message>
+        <source>设定</source>
+        <translation>设定</translation>
+    </message>
+    <message>
+        <source>暂无数据</source>
+        <translation>暂无数据</translation>
+    </message>
+    <message>
+        <source>分钟前</source>
+        <translation>分钟前</translation>
     </message>
 </context>
 </TS>

@@ -557,6 +557,10 @@
         <source>恢复出厂设置</source>
         <translation>Werkseinstellungen</translation>
     </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperaturverlauf</translation>
+    </message>
 </context>
 <context>
     <name>SettingState</name>
@@ -1095,6 +1099,29 @@
     <message>
         <source>E07:电机过载，驱动器报警</source>
         <translation>E07: Motor überlastet, Antrieb meldet Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>temperatureHistory</name>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperaturverlauf</translation>
+    </message>
+    <message>
+        <source>实测</source>
+        <translation>Ist</translation>
+    </message>
+    <message>
+        <source>设定</source>
+        <translation>Soll</translation>
+    </message>
+    <message>
+        <source>暂无数据</source>
+        <translation>Noch keine Daten</translation>
+    </message>
+    <message>
+        <source>分钟前</source>
+        <translation>Minuten zuvor</translation>
     </message>
 </context>
 </TS>

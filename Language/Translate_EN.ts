@@ -557,6 +557,10 @@
         <source>恢复出厂设置</source>
         <translation>Factory reset</translation>
     </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperature history</translation>
+    </message>
 </context>
 <context>
     <name>SettingState</name>
@@ -1095,6 +1099,29 @@
     <message>
         <source>E07:电机过载，驱动器报警</source>
         <translation>E07: Motor overload, driver alarm</translation>
+    </message>
+</context>
+<context>
+    <name>temperatureHistory</name>
+    <message>
+        <source>温度曲线</source>
+        <translation>Temperature history</translation>
+    </message>
+    <message>
+        <source>实测</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>设定</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>暂无数据</source>
+        <translation>No data yet</translation>
+    </message>
+    <message>
+        <source>分钟前</source>
+        <translation>Minutes ago</translation>
     </message>
 </context>
 </TS>

@@ -557,6 +557,10 @@
         <source>恢复出厂设置</source>
         <translation>Valores de fábrica</translation>
     </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Curva de temperatura</translation>
+    </message>
 </context>
 <context>
     <name>SettingState</name>
@@ -1095,6 +1099,29 @@
     <message>
         <source>E07:电机过载，驱动器报警</source>
         <translation>E07: Sobrecarga del motor, alarma del driver</translation>
+    </message>
+</context>
+<context>
+    <name>temperatureHistory</name>
+    <message>
+        <source>温度曲线</source>
+        <translation>Curva de temperatura</translation>
+    </message>
+    <message>
+        <source>实测</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>设定</source>
+        <translation>Consigna</translation>
+    </message>
+    <message>
+        <source>暂无数据</source>
+        <translation>Sin datos aún</translation>
+    </message>
+    <message>
+        <source>分钟前</source>
+        <translation>Hace (min)</translation>
     </message>
 </context>
 </TS>

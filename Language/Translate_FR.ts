@@ -557,6 +557,10 @@
         <source>恢复出厂设置</source>
         <translation>Réglages d&apos;usine</translation>
     </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Courbe de température</translation>
+    </message>
 </context>
 <context>
     <name>SettingState</name>
@@ -1095,6 +1099,29 @@
     <message>
         <source>E07:电机过载，驱动器报警</source>
         <translation>E07&#xa0;: Surcharge moteur, alarme variateur</translation>
+    </message>
+</context>
+<context>
+    <name>temperatureHistory</name>
+    <message>
+        <source>温度曲线</source>
+        <translation>Courbe de température</translation>
+    </message>
+    <message>
+        <source>实测</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>设定</source>
+        <translation>Consigne</translation>
+    </message>
+    <message>
+        <source>暂无数据</source>
+        <translation>Pas encore de données</translation>
+    </message>
+    <message>
+        <source>分钟前</source>
+        <translation>Il y a (min)</translation>
     </message>
 </context>
 </TS>

@@ -557,6 +557,10 @@
         <source>恢复出厂设置</source>
         <translation>Ustawienia fabryczne</translation>
     </message>
+    <message>
+        <source>温度曲线</source>
+        <translation>Wykres temperatury</translation>
+    </message>
 </context>
 <context>
     <name>SettingState</name>
@@ -1095,6 +1099,29 @@
     <message>
         <source>E07:电机过载，驱动器报警</source>
         <translation>E07: Przeciążenie silnika, alarm sterownika napędu</translation>
+    </message>
+</context>
+<context>
+    <name>temperatureHistory</name>
+    <message>
+        <source>温度曲线</source>
+        <translation>Wykres temperatury</translation>
+    </message>
+    <message>
+        <source>实测</source>
+        <translation>Rzeczywista</translation>
+    </message>
+    <message>
+        <source>设定</source>
+        <translation>Zadana</translation>
+    </message>
+    <message>
+        <source>暂无数据</source>
+        <translation>Brak danych</translation>
+    </message>
+    <message>
+        <source>分钟前</source>
+        <translation>Minut temu</translation>
     </message>
 </context>
 </TS>

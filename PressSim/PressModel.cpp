@@ -31,7 +31,7 @@ void PressModel::advance(qint64 ms)
 
     const double goal = heaterOn() ? std::max(m_target, kAmbient) : kAmbient;
     if (m_act < goal)
-        m_act = std::min(goal, m_act + kHeatPerSecond * ms / 1000.0);
+        m_act = std::min(goal, m_act + m_heatPerSecond * ms / 1000.0);
     else if (m_act > goal)
         m_act = std::max(goal, m_act - kCoolPerSecond * ms / 1000.0);
 
@@ -335,10 +335,11 @@ QString PressModel::describe() const
 {
     static const char *const phases[] = {"at station", "pressing", "moving"};
     QStringList l;
-    l << QStringLiteral("temperature %1 C, target %2 C%3")
+    l << QStringLiteral("temperature %1 C, target %2 C%3, heating %4 C/s")
              .arg(actualTenths() / 10.0, 0, 'f', 1)
              .arg(m_target / 10.0, 0, 'f', 1)
-             .arg(heaterOn() ? QString() : QStringLiteral(" (heater off)"));
+             .arg(heaterOn() ? QString() : QStringLiteral(" (heater off)"))
+             .arg(m_heatPerSecond / 10.0, 0, 'f', 1);
     l << QStringLiteral("work state %1, %2, station %3, countdown %4 s, %5 mode")
              .arg(workState())
              .arg(QLatin1String(phases[m_phase]))

@@ -41,6 +41,9 @@ public:
     void setPreparing(bool on);
     void setCurtainBlocked(bool blocked);
     void setActualTenths(int tenths);
+    // Heating speed in tenths of a degree per second (kHeatPerSecond by default).
+    void setHeatRate(int tenthsPerSecond) { m_heatPerSecond = tenthsPerSecond; }
+    int heatRate() const { return m_heatPerSecond; }
     void setTargetTenths(int tenths);
     void setCount(int count);
     void setPlanCount(int count);
@@ -71,6 +74,7 @@ private:
     bool curtainStops() const { return m_curtainEnabled && m_curtainBlocked; }
 
     double m_act = kAmbient;
+    int m_heatPerSecond = kHeatPerSecond;
     int m_target = 0;
     double m_offset = 0, m_pidP = 0, m_pidS = 0;
     int m_runMode = 1;               // 0 semi-automatic, 1 automatic

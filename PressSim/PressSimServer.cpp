@@ -396,6 +396,7 @@ QString PressSimServer::helpText()
         "  curtain on|off        light curtain blocked / clear (error 6 while blocked)\n"
         "  temp <C>              set the actual platen temperature\n"
         "  target <C>            set the target temperature (wakes the press)\n"
+        "  heat-rate <C/s>       heating speed, 0.1 to 50 degrees a second (default 4)\n"
         "  count <n>             set the piece count\n"
         "  plan <n>              set the count against the production plan\n"
         "  station 0|1           put the head on the left (0) or right (1) station\n"
@@ -454,6 +455,14 @@ QString PressSimServer::execute(const QString &command)
             m_model.setActualTenths(n);
         else
             m_model.setTargetTenths(n);
+        return QStringLiteral("ok");
+    }
+    if (word == QLatin1String("heat-rate")) {
+        bool ok = false;
+        const double rate = arg.toDouble(&ok);
+        if (!ok || !(rate >= 0.1 && rate <= 50.0))
+            return usage + QStringLiteral("heat-rate <0.1..50 C/s>");
+        m_model.setHeatRate(static_cast<int>(std::lround(rate * 10.0)));
         return QStringLiteral("ok");
     }
     if (word == QLatin1String("count") || word == QLatin1String("plan")) {

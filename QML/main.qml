@@ -206,41 +206,56 @@ Window {
 
     // ---- layers, bottom to top ----
 
-    // One page at a time.
+    // Pages, their overlays and dialogs. While the controller is silent they
+    // shrink a little towards the bottom, so the banner above them hides nothing.
     Item {
-        id: m_root
-        objectName: "pageArea"
+        id: m_stage
+        objectName: "stage"
         anchors.fill: parent
         z: 0
+        readonly property real shrink: m_silence.visible ? (mainwindow.height - m_silence.height) / mainwindow.height : 1
+        transform: Scale {
+            origin.x: m_stage.width / 2
+            origin.y: m_stage.height
+            xScale: m_stage.shrink
+            yScale: m_stage.shrink
+        }
+
+        // One page at a time.
+        Item {
+            id: m_root
+            objectName: "pageArea"
+            anchors.fill: parent
+            z: 0
+        }
+
+        // Alarm and status overlays of the work screen, over every page.
+        Loader {
+            id: m_alarm
+            objectName: "alarmLayer"
+            anchors.fill: parent
+            z: 0
+            source: "qrc:/ZuzAvaza_new/Design/ZuzAvazaAlarmForms.qml"
+        }
+
+        // Dialogs and message boxes that add up.
+        Item {
+            id: m_front
+            objectName: "dialogArea"
+            anchors.fill: parent
+            z: 20
+        }
     }
 
-    // Alarm and status overlays of the work screen, over every page.
-    Loader {
-        id: m_alarm
-        objectName: "alarmLayer"
-        anchors.fill: parent
-        z: 0
-        source: "qrc:/ZuzAvaza_new/Design/ZuzAvazaAlarmForms.qml"
-    }
-
-    // Dialogs and message boxes that add up.
-    Item {
-        id: m_front
-        objectName: "dialogArea"
-        anchors.fill: parent
-        z: 20
-    }
-
-    // The controller board does not answer: on every page, top centre, so the alarm
-    // texts below and the back keys in the corners stay visible. Taps go through.
+    // The controller board does not answer: a strip across the top of every page,
+    // above the shrunken stage. Taps go through.
     Rectangle {
         id: m_silence
         objectName: "controllerStaleBanner"
         anchors.top: parent.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 400 * DKStyle.dShowRatio_W
-        height: 44 * DKStyle.dShowRatio_H
-        radius: 6 * DKStyle.dShowRatio_Min
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 40 * DKStyle.dShowRatio_H
         z: 25
         visible: cpp_signal.controller_stale
         color: DKStyle.warning
@@ -252,12 +267,12 @@ Window {
             anchors.rightMargin: 20 * DKStyle.dShowRatio_W
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            fontSizeMode: Text.HorizontalFit
+            fontSizeMode: Text.Fit
             minimumPixelSize: 12
             text: qsTr("控制板无响应")
             color: "black"
             font.family: DKStyle.fontFamily
-            font.pixelSize: Math.max(1, 30 * DKStyle.dShowRatio_Min)
+            font.pixelSize: Math.max(1, 28 * DKStyle.dShowRatio_Min)
             font.bold: true
         }
     }

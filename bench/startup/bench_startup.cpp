@@ -4,14 +4,16 @@
 //      main window, and to the first frame that holds the work screen.
 //   2. Resident memory (VmRSS) 10 s after the work screen was first drawn.
 //   3. CPU used while idle (no work running, platen at its set point) over the
-//      next 10 s, with the link polling the press simulator.
+//      next 10 s, with the link polling the press simulator, and the frames drawn.
+//   4. With --page URL: the same memory, CPU and frame figures once that page is
+//      shown in place of the work screen (the temperature history, for one).
 //
 // The measured process is this program started again with --panel: it does what
 // PressDeck's main() does, plus a hook on the window's frames. The parent starts
 // the simulator first, as run.sh does, and reads the child's /proc entries.
 //
 // Usage: bench_startup --root <installed panel root> [--runs N] [--settle S]
-//                      [--cpu-seconds S] [--presssim PATH]
+//                      [--cpu-seconds S] [--presssim PATH] [--page URL]
 // Prints figures only.
 
 #include "PressSim/SimProcess.h"
@@ -31,6 +33,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QTextCodec>
 #include <QTimer>
 
@@ -53,6 +56,17 @@ qint64 bootNs()
 std::atomic<bool> g_anyFrame{false};
 std::atomic<bool> g_workSynced{false};
 std::atomic<bool> g_workFrame{false};
+std::atomic<int> g_frames{0};
+int g_paints = 0;   // paints of a canvas on the page shown by "show"
+
+class PaintCounter : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+public slots:
+    void count() { ++g_paints; }
+};
 
 bool holdsWorkScreen(QQuickItem *pageArea)
 {
@@ -73,6 +87,7 @@ void hookFrames(QQuickWindow *w)
             g_workSynced = true;
     }, Qt::DirectConnection);
     QObject::connect(w, &QQuickWindow::frameSwapped, w, [] {
+        ++g_frames;
         const qint64 now = bootNs();
         if (!g_anyFrame.exchange(true)) {
             printf("frame %lld\n", now);
@@ -83,6 +98,32 @@ void hookFrames(QQuickWindow *w)
             fflush(stdout);
         }
     }, Qt::DirectConnection);
+
+    // The harness asks on stdin: "frames" (frames drawn so far) and "show <url>".
+    auto *in = new QSocketNotifier(0, QSocketNotifier::Read, w);
+    QObject::connect(in, &QSocketNotifier::activated, w, [w, pageArea, in] {
+        char line[512];
+        if (!fgets(line, sizeof line, stdin)) {
+            in->setEnabled(false);
+            return;
+        }
+        const QString cmd = QString::fromUtf8(line).trimmed();
+        if (cmd == QLatin1String("frames")) {
+            printf("frames %d\n", g_frames.load());
+        } else if (cmd == QLatin1String("paints")) {
+            printf("paints %d\n", g_paints);
+        } else if (cmd.startsWith(QLatin1String("show "))) {
+            QVariant page;
+            QMetaObject::invokeMethod(w, "show_qml", Q_RETURN_ARG(QVariant, page),
+                                      Q_ARG(QVariant, cmd.mid(5)),
+                                      Q_ARG(QVariant, QVariant::fromValue<QObject *>(pageArea)));
+            QObject *shown = page.value<QObject *>();
+            if (QObject *canvas = shown ? shown->findChild<QObject *>(QStringLiteral("canvas")) : nullptr)
+                QObject::connect(canvas, SIGNAL(painted()), new PaintCounter(canvas), SLOT(count()));
+            printf("shown %d\n", shown ? 1 : 0);
+        }
+        fflush(stdout);
+    });
 }
 
 // Hooks the frames of the main window as it is shown, before its first frame.
@@ -221,6 +262,25 @@ Run startPanel(QProcess &panel, const QString &self)
     return r;
 }
 
+// One question to the panel and the number of its answer ("frames 123").
+int ask(QProcess &panel, const QByteArray &question, const QByteArray &answer)
+{
+    panel.readAllStandardOutput();
+    panel.write(question + '\n');
+    QByteArray out;
+    QElapsedTimer limit;
+    limit.start();
+    while (limit.elapsed() < 5000) {
+        panel.waitForReadyRead(200);
+        out += panel.readAllStandardOutput();
+        const int at = out.indexOf(answer + ' ');
+        const int nl = at < 0 ? -1 : out.indexOf('\n', at);
+        if (nl > at)
+            return out.mid(at + answer.size() + 1, nl - at - answer.size() - 1).toInt();
+    }
+    return -1;
+}
+
 void stopPanel(QProcess &panel)
 {
     panel.terminate();
@@ -230,7 +290,7 @@ void stopPanel(QProcess &panel)
     }
 }
 
-int runHarness(const QString &root, const QString &simBinary, int runs, int settleS, int cpuS)
+int runHarness(const QString &root, const QString &simBinary, int runs, int settleS, int cpuS, const QString &page)
 {
     const QString project = root + Platform::panelPath(Platform::PanelPath::ProjectDir);
     if (!QFileInfo::exists(project + QStringLiteral("/Config"))) {
@@ -285,19 +345,40 @@ int runHarness(const QString &root, const QString &simBinary, int runs, int sett
     printf("VmRSS %.1f MiB (peak VmHWM %.1f MiB), threads %s\n", kib2mib(statusField(pid, "VmRSS")),
            kib2mib(statusField(pid, "VmHWM")), qPrintable(statusField(pid, "Threads")));
 
-    const ProcStat a = readStat(pid);
-    const qint64 fromMs = lastTranscriptMs(sim.transcript());
-    QElapsedTimer wall;
-    wall.start();
-    pause(cpuS * 1000);
-    const ProcStat b = readStat(pid);
-    const double seconds = wall.nsecsElapsed() / 1e9;
-    const int polls = pollsIn(sim.transcript(), fromMs, fromMs + qint64(seconds * 1000));
-    const double cpu = double(b.cpuTicks - a.cpuTicks) / hz;
-    printf("-- idle for %.1f s, %d status polls answered; press: %s\n", seconds, polls,
-           qPrintable(QString(press).replace(QLatin1Char('\n'), QLatin1String("; "))));
-    printf("CPU %.2f s user+system = %.1f %% of one core (tick %.0f ms)\n", cpu, 100.0 * cpu / seconds,
-           1000.0 / hz);
+    auto idle = [&] {
+        const ProcStat a = readStat(pid);
+        const int framesBefore = ask(panel, "frames", "frames");
+        const int paintsBefore = ask(panel, "paints", "paints");
+        const qint64 fromMs = lastTranscriptMs(sim.transcript());
+        QElapsedTimer wall;
+        wall.start();
+        pause(cpuS * 1000);
+        const ProcStat b = readStat(pid);
+        const double seconds = wall.nsecsElapsed() / 1e9;
+        const int frames = ask(panel, "frames", "frames") - framesBefore;
+        const int paints = ask(panel, "paints", "paints") - paintsBefore;
+        const int polls = pollsIn(sim.transcript(), fromMs, fromMs + qint64(seconds * 1000));
+        const double cpu = double(b.cpuTicks - a.cpuTicks) / hz;
+        printf("-- idle for %.1f s, %d status polls answered; press: %s\n", seconds, polls,
+               qPrintable(QString(press).replace(QLatin1Char('\n'), QLatin1String("; "))));
+        printf("CPU %.2f s user+system = %.1f %% of one core (tick %.0f ms)\n", cpu, 100.0 * cpu / seconds,
+               1000.0 / hz);
+        printf("frames drawn %d = %.2f per second; canvas paints %d = %.2f per second\n", frames,
+               frames / seconds, paints, paints / seconds);
+    };
+    idle();
+
+    if (!page.isEmpty()) {
+        if (ask(panel, "show " + page.toUtf8(), "shown") != 1) {
+            printf("page %s not shown\n", qPrintable(page));
+        } else {
+            pause(settleS * 1000);
+            printf("-- %d s after showing %s\n", settleS, qPrintable(page));
+            printf("VmRSS %.1f MiB (peak VmHWM %.1f MiB), threads %s\n", kib2mib(statusField(pid, "VmRSS")),
+                   kib2mib(statusField(pid, "VmHWM")), qPrintable(statusField(pid, "Threads")));
+            idle();
+        }
+    }
 
     stopPanel(panel);
     sim.stop();
@@ -320,6 +401,7 @@ int main(int argc, char *argv[])
     QString simBinary = QCoreApplication::applicationDirPath() + QStringLiteral("/presssim");
 #endif
     int runs = 3, settle = 10, cpuSeconds = 10;
+    QString page;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -334,9 +416,11 @@ int main(int argc, char *argv[])
             cpuSeconds = qMax(1, args.at(++i).toInt());
         } else if (a == QLatin1String("--presssim") && hasValue) {
             simBinary = args.at(++i);
+        } else if (a == QLatin1String("--page") && hasValue) {
+            page = args.at(++i);
         } else {
             fprintf(stderr, "usage: bench_startup --root <installed panel root> [--runs N] [--settle S] "
-                            "[--cpu-seconds S] [--presssim PATH]\n");
+                            "[--cpu-seconds S] [--presssim PATH] [--page URL]\n");
             return 2;
         }
     }
@@ -344,5 +428,7 @@ int main(int argc, char *argv[])
         fprintf(stderr, "bench_startup: no panel root (--root or PRESSDECK_PANEL_ROOT)\n");
         return 2;
     }
-    return runHarness(QDir(root).absolutePath(), simBinary, runs, settle, cpuSeconds);
+    return runHarness(QDir(root).absolutePath(), simBinary, runs, settle, cpuSeconds, page);
 }
+
+#include "bench_startup.moc"

@@ -339,6 +339,20 @@ private slots:
         QVERIFY(t.elapsed() >= 300);
     }
 
+    // A demonstration can heat faster (or slower) than the press; nonsense speeds are refused.
+    void heatRateSetsHeatingSpeed()
+    {
+        for (const char *bad : {"heat-rate 0", "heat-rate 51", "heat-rate fast", "heat-rate"})
+            QVERIFY2(m_sim->control(bad).startsWith(QStringLiteral("error:")), bad);
+        QVERIFY(m_sim->control("status").contains(QStringLiteral("heating 4.0 C/s")));
+        QCOMPARE(m_sim->control("temp 25"), QStringLiteral("ok"));
+        QCOMPARE(m_sim->control("heat-rate 50"), QStringLiteral("ok"));
+        QCOMPARE(m_sim->control("target 200"), QStringLiteral("ok"));
+        QVERIFY(m_sim->control("status").contains(QStringLiteral("heating 50.0 C/s")));
+        // From cold to 200 C in about 4 s; the default speed would take 44 s.
+        QTRY_COMPARE_WITH_TIMEOUT(reported(99), 2000, 15000);
+    }
+
     void terminationRemovesLinkAndSocket()
     {
         const QString ctl = m_root->path() + QStringLiteral("/presssim.ctl");

@@ -890,6 +890,19 @@ TestCase {
         compare(act.text, "150℃")
         compare(Qt.colorEqual(act.color, "#6c6c6c"), d.stale)
         compare(Qt.colorEqual(findChild(part("counterL"), "digits").color, "#6c6c6c"), d.stale)
+        // The banner hides none of the top bar: while it shows, the page sits
+        // whole below it, inside the window.
+        var tiles = ["clockTile", "materialTile", "productionTile"]
+        for (var i = 0; i < tiles.length; ++i) {
+            var tile = part(tiles[i])
+            var topLeft = tile.mapToItem(null, 0, 0)
+            var bottomRight = tile.mapToItem(null, tile.width, tile.height)
+            if (d.stale)
+                verify(topLeft.y >= banner.y + banner.height, tiles[i])
+            verify(topLeft.x >= 0 && bottomRight.x <= win.width && bottomRight.y <= win.height, tiles[i])
+            // Shrunk only while the banner shows.
+            compare(Math.abs(bottomRight.x - topLeft.x - tile.width) > 1, d.stale, tiles[i])
+        }
         // The banner stays clear of an alarm's code and text.
         cpp_signal.update_zuzavaza_ErrorMsg(1)
         var code = findChild(forms(), "errorCode")

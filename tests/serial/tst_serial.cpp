@@ -178,7 +178,36 @@ private slots:
             QCOMPARE(ring.at(age).set, (added - age) * 100);
         }
         QCOMPARE(ring.at(kept).measured, 0);   // beyond the oldest: nothing
+        QVERIFY(!ring.at(kept).valid);
         QCOMPARE(TemperatureHistory().capacity(), 1800);
+    }
+
+    // What a chart gets: every step-th second from the newest, silent seconds
+    // as undefined values, across the ring's wrap.
+    void temperatureHistoryPoints_data()
+    {
+        const QVariant gap;
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QVariantList>("points");
+        QTest::newRow("every second") << 1 << QVariantList{80, 800, 70, 700, gap, gap, 50, 500, 40, 400};
+        QTest::newRow("every other") << 2 << QVariantList{80, 800, gap, gap, 40, 400};
+        QTest::newRow("step beyond the ring") << 9 << QVariantList{80, 800};
+        QTest::newRow("step 0 read as 1") << 0 << QVariantList{80, 800, 70, 700, gap, gap, 50, 500, 40, 400};
+    }
+
+    void temperatureHistoryPoints()
+    {
+        QFETCH(int, step);
+        QFETCH(QVariantList, points);
+        TemperatureHistory ring(5);
+        for (int i = 1; i <= 8; ++i) {
+            if (i == 6)
+                ring.add_gap();
+            else
+                ring.add(i * 10, i * 100);
+        }
+        QCOMPARE(ring.points(step), points);
+        QCOMPARE(TemperatureHistory().points(1), QVariantList());
     }
 
     void frameLine_data()

@@ -256,6 +256,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sig->controller_stale(), 5000);
         QVERIFY(m_link->controller_stale());
         QVERIFY2(silence.silentBefore >= minSilentMs && silence.silentBefore <= 3500, qPrintable(QString::number(silence.silentBefore)));
+        // The silent seconds stay in the history as a gap, so its time axis holds.
+        const TemperatureHistory &history = m_link->temperature_history();
+        QTRY_VERIFY_WITH_TIMEOUT(!history.at(0).valid, 2000);
+        QCOMPARE(history.points(1).at(0), QVariant());
 
         QTRY_VERIFY_WITH_TIMEOUT(!sig->controller_stale(), 10000);
         QCOMPARE(silence.changes, QList<bool>({true, false}));
@@ -278,11 +282,17 @@ private slots:
         for (int n = 100; n < 140; ++n)
             batch << ZuzAvazaSerial::frame_line(QStringLiteral("$%1=%2").arg(n).arg(n * 3));
         const qint64 before = silence.lastReport;
+        const TemperatureHistory &history = m_link->temperature_history();
+        const int samplesBefore = history.size();
         m_link->enqueue_batch(batch);
         QTRY_VERIFY_WITH_TIMEOUT(!m_link->batch_running(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(silence.lastReport > before + 3500, 5000);
         QVERIFY(!sig->controller_stale());
         QVERIFY(silence.changes.isEmpty());
+        // Nor a gap in the history: each second of the download has its sample.
+        QVERIFY2(history.size() - samplesBefore >= 4, qPrintable(QString::number(history.size() - samplesBefore)));
+        for (int age = 0; age < history.size() - samplesBefore; ++age)
+            QVERIFY2(history.at(age).valid && history.at(age).set == 300, qPrintable(QString::number(age)));
     }
 };
 

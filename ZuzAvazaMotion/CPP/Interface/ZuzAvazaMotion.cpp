@@ -676,6 +676,11 @@ void ZuzAvazaMotion::CloseSerial()
     set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("0"), QStringLiteral("General"));
 }
 
+QVariantList ZuzAvazaMotion::temperature_history(int step) const
+{
+    return m_pZuzAvazaSerial ? m_pZuzAvazaSerial->temperature_history().points(step) : QVariantList();
+}
+
 void ZuzAvazaMotion::EnumPortName()
 {
     const QStringList ports = m_pZuzAvazaSerial ? m_pZuzAvazaSerial->get_portnamelist() : QStringList();

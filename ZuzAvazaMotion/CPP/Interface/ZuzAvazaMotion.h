@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
@@ -38,6 +39,9 @@ public:
     Q_INVOKABLE int openSerial() { return OpenSerial(); }
     Q_INVOKABLE void closeSerial() { CloseSerial(); }
     Q_INVOKABLE void refreshPort() { EnumPortName(); }
+    // The link's temperature history for a chart: every step-th second from the
+    // newest, flat measured/set pairs in tenths of a degree Celsius.
+    Q_INVOKABLE QVariantList temperature_history(int step) const;
 
     // Production files in <m_strTechPath>Production.
     void check_lockfile(const QString &sdirPath, const QString &sFilename);

@@ -59,12 +59,7 @@ ZuzAvazaSerial::ZuzAvazaSerial(const QString &name, QObject *parent) : BaseModul
     m_pStaleTimer->setTimerType(Qt::PreciseTimer);   // a coarse timer may run out 5 % early
     m_pHistoryTimer = new QTimer(this);
     m_pHistoryTimer->setInterval(1000);
-    connect(m_pHistoryTimer, &QTimer::timeout, this, [this] {
-        if (!m_bReportSinceSample)
-            return;
-        m_bReportSinceSample = false;
-        m_history.add(m_nActTemperature, m_nDestTemperature);
-    });
+    connect(m_pHistoryTimer, &QTimer::timeout, this, [this] { sample_history(); });
     m_pHistoryTimer->start();
     connect(m_pStaleTimer, &QTimer::timeout, this, [this] {
         if (expects_answers())
@@ -798,6 +793,25 @@ void ZuzAvazaSerial::note_life()
 {
     if (expects_answers() && m_bIsSerialOpen)
         m_pStaleTimer->start(m_nStaleMs);
+}
+
+void ZuzAvazaSerial::sample_history()
+{
+    if (m_bReportSinceSample) {
+        m_bReportSinceSample = false;
+        m_history.add(m_nActTemperature, m_nDestTemperature);
+        return;
+    }
+    // One sample every second whatever happens, so that age is time: a silent
+    // controller leaves a gap; between reports (a batch being acknowledged) the
+    // values the screen still shows as current carry on.
+    if (m_bStale || !m_bIsSerialOpen) {
+        m_history.add_gap();
+        return;
+    }
+    const TemperatureHistory::Sample last = m_history.at(0);
+    if (last.valid)
+        m_history.add(last.measured, last.set);
 }
 
 void ZuzAvazaSerial::set_stale(bool stale, const QString &why)

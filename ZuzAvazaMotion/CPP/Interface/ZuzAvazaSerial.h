@@ -90,9 +90,11 @@ public:
     // talking, or the port cannot be opened. The first valid report clears it.
     bool controller_stale() const { return m_bStale; }
     int stale_after_ms() const { return m_nStaleMs; }
-    // Measured and set temperature of the last half hour, sampled each second
-    // while the controller reports.
+    // Measured and set temperature of the last half hour, one sample a second.
     const TemperatureHistory &temperature_history() const { return m_history; }
+    TemperatureHistory &temperature_history() { return m_history; }
+    // The once-a-second step of the history (its timer calls it).
+    void sample_history();
     int work_state() const { return m_nWorkStd; }
     int poll_period() const { return m_nPollPeriod; }
     const QSerialPort *port() const { return serial; }

@@ -110,6 +110,25 @@ QStringList QmlPanel::link_lines() const
     return link ? link->queued_lines() : QStringList();
 }
 
+void QmlPanel::add_temperature_samples(int measured, int set, int seconds) const
+{
+    auto *link = qobject_cast<ZuzAvazaSerial *>(BaseModule::get_module(QStringLiteral("ZuzAvazaSerial")));
+    if (!link)
+        return;
+    for (int i = 0; i < seconds; ++i) {
+        if (measured < 0)
+            link->temperature_history().add_gap();
+        else
+            link->temperature_history().add(measured, set);
+    }
+}
+
+void QmlPanel::clear_temperature_history() const
+{
+    if (auto *link = qobject_cast<ZuzAvazaSerial *>(BaseModule::get_module(QStringLiteral("ZuzAvazaSerial"))))
+        link->temperature_history().clear();
+}
+
 void QmlPanel::set_controller_stale(bool stale) const
 {
     QmlSignal::get_instance()->set_controller_stale(stale);

@@ -77,7 +77,8 @@ UiCase {
             { tag: "wallpaper", page: "CtrlBackground", back: "returnKey" },
             { tag: "brightness", page: "brightSetting", back: "closeKey" },
             { tag: "production", page: "productionsetting", back: "closeKey" },
-            { tag: "beep", page: "beepsetting", back: "closeKey" }
+            { tag: "beep", page: "beepsetting", back: "closeKey" },
+            { tag: "history", page: "temperatureHistory", back: "returnKey" }
         ]
     }
     function test_menu_entry_opens_page_with_way_back(row) {
@@ -389,6 +390,79 @@ UiCase {
         verify(backlight.length > 0 && backlight.pop().indexOf("echo 50 > ") === 0)
     }
 
+    // ---- temperature history ----
+
+    function test_menu_ends_with_history() {
+        var menu = open("Setting")
+        var names = menu.entries.map(function(e) { return e.name })
+        compare(names, ["machine", "language", "parameters", "wallpaper", "brightness", "production", "beep",
+                        "factoryReset", "history"])
+        compare(part(menu, "entry_history").btn_text, "温度曲线")
+    }
+
+    // A cold press heated to 180 °C, read from the link's ring in the panel's unit.
+    function test_history_in_panel_unit_data() {
+        return [
+            { tag: "celsius", unit: "0", measured: "实测 180℃", set: "设定 180℃", suffix: "℃",
+              ticks: ["0", "50", "100", "150", "200"], noData: false },
+            { tag: "fahrenheit", unit: "1", measured: "实测 356℉", set: "设定 356℉", suffix: "℉",
+              ticks: ["0", "100", "200", "300", "400"], noData: false },
+            { tag: "fahrenheit, silent now", unit: "1", silent: 5, measured: "实测 ---", set: "设定 ---",
+              suffix: "℉", ticks: ["0", "100", "200", "300", "400"], noData: false },
+            { tag: "nothing yet", unit: "1", empty: true, measured: "实测 ---", set: "设定 ---", suffix: "℉",
+              ticks: ["0", "100", "200", "300", "400", "500"], noData: true }
+        ]
+    }
+    function test_history_in_panel_unit(row) {
+        cpp_para.set_para("m_nCurTemeratureUnit", row.unit)
+        var page = open("temperatureHistory")
+        panel.clear_temperature_history()
+        if (!row.empty) {
+            panel.add_temperature_samples(250, 1800, 60)
+            for (var t = 250; t < 1800; t += 40)
+                panel.add_temperature_samples(t, 1800, 1)
+            panel.add_temperature_samples(1800, 1800, 120)
+            if (row.silent)
+                panel.add_temperature_samples(-1, 0, row.silent)
+        }
+        page.history.step = 1
+        page.history.refresh()
+        compare(part(page, "measuredLatest").text, row.measured)
+        compare(part(page, "setLatest").text, row.set)
+        compare(part(page, "unitLabel").text, row.suffix)
+        compare(part(page, "noData").visible, row.noData)
+        var ticks = []
+        for (var i = 0; findChild(page, "temperatureTick" + i) !== null; ++i)
+            ticks.push(part(page, "temperatureTick" + i).text)
+        compare(ticks, row.ticks)
+        compare(part(page, "minuteTick0").text, "30")
+        compare(part(page, "minuteTick6").text, "0")
+        if (row.empty)
+            return
+        // The measured curve is drawn at its value a minute and a half ago.
+        var canvas = part(page, "canvas")
+        var x = Math.round(canvas.width - 90 / 1800 * canvas.width)
+        var y = Math.round(part(page, "plot").yOf(row.unit === "1" ? 356 : 180))
+        canvas.requestPaint()
+        tryVerify(function() {
+            var ctx = canvas.available ? canvas.getContext("2d") : null
+            if (!ctx)
+                return false
+            var c = ctx.getImageData(x, y, 1, 1).data
+            return c[0] > 200 && c[1] < 100 && c[2] < 100
+        }, 3000, "measured curve at " + x + "," + y)
+    }
+
+    // Redrawn once a second at most, and only while shown.
+    function test_history_redraw_only_while_shown() {
+        var page = open("temperatureHistory")
+        var timer = part(page, "redrawTimer")
+        verify(timer.interval >= 1000)
+        verify(timer.running)
+        page.visible = false
+        verify(!timer.running)
+    }
+
     // ---- production plan ----
 
     function test_production_opening_data() {
@@ -517,7 +591,8 @@ UiCase {
 
     function test_texts_fit_data() {
         var pages = ["Setting", "amachineset", "alightCurtainset", "ainfraredset", "aworkSpeedset", "aLR_Delay",
-                     "language", "CtrlTemperature", "CtrlBackground", "brightSetting", "productionsetting", "beepsetting"]
+                     "language", "CtrlTemperature", "CtrlBackground", "brightSetting", "productionsetting", "beepsetting",
+                     "temperatureHistory"]
         var rows = []
         var en = panel.language_files().filter(function(f) { return f.indexOf("Translate_EN.qm") >= 0 })
         verify(en.length === 1)

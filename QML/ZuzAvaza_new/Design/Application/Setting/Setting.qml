@@ -24,7 +24,8 @@ SettingListPage {
         { name: "brightness", text: qsTr("屏幕亮度"), page: "brightSetting.qml" },
         { name: "production", text: qsTr("产量设置"), page: "productionsetting.qml" },
         { name: "beep", text: qsTr("蜂鸣设置"), page: "beepsetting.qml" },
-        { name: "factoryReset", text: qsTr("恢复出厂设置"), page: "" }
+        { name: "factoryReset", text: qsTr("恢复出厂设置"), page: "" },
+        { name: "history", text: qsTr("温度曲线"), page: "temperatureHistory.qml" }
     ]
 
     Repeater {
