@@ -873,14 +873,17 @@ TestCase {
 
     function test_controller_silence_data() {
         return [
-            { tag: "silent", stale: true },
-            { tag: "answering", stale: false }
+            { tag: "silent", stale: true, reported: true },
+            { tag: "answering", stale: false, reported: true },
+            // Start values before the first report: greyed, but no alarm.
+            { tag: "no report yet", stale: false, reported: false }
         ]
     }
     function test_controller_silence(d) {
         showWork()
         cpp_signal.update_cur_act_temperature(1500)
         panel.set_controller_stale(d.stale)
+        panel.set_controller_reported(d.reported)
         var banner = findChild(win, "controllerStaleBanner")
         verify(banner !== null)
         compare(banner.visible, d.stale)
@@ -888,8 +891,9 @@ TestCase {
         // The last values stay readable but greyed, never in the live colours.
         var act = part("actTemperature")
         compare(act.text, "150℃")
-        compare(Qt.colorEqual(act.color, "#6c6c6c"), d.stale)
-        compare(Qt.colorEqual(findChild(part("counterL"), "digits").color, "#6c6c6c"), d.stale)
+        var grey = d.stale || !d.reported
+        compare(Qt.colorEqual(act.color, "#6c6c6c"), grey)
+        compare(Qt.colorEqual(findChild(part("counterL"), "digits").color, "#6c6c6c"), grey)
         // The banner hides none of the top bar: while it shows, the page sits
         // whole below it, inside the window.
         var tiles = ["clockTile", "materialTile", "productionTile"]
@@ -912,6 +916,7 @@ TestCase {
         verify(!hasMouseArea(banner))
         cpp_signal.update_zuzavaza_ErrorMsg(0)
         panel.set_controller_stale(false)
+        panel.set_controller_reported(true)
     }
     function hasMouseArea(item) {
         for (var i = 0; i < item.children.length; ++i) {

@@ -251,6 +251,7 @@ private slots:
         Silence silence;
         QTRY_VERIFY_WITH_TIMEOUT(silence.lastReport >= 0, 5000);
         QVERIFY(!sig->controller_stale());
+        QVERIFY(sig->controller_reported());
 
         QCOMPARE(m_sim->control(inject), QStringLiteral("ok"));
         QTRY_VERIFY_WITH_TIMEOUT(sig->controller_stale(), 5000);

@@ -11,6 +11,9 @@ class QmlSignal : public QObject
     Q_OBJECT
     // True while the controller board does not answer; every page can bind to it.
     Q_PROPERTY(bool controller_stale READ controller_stale NOTIFY update_controller_stale)
+    // False until the link has had its first valid status report: until then its
+    // values are start values, not measurements.
+    Q_PROPERTY(bool controller_reported READ controller_reported NOTIFY update_controller_reported)
 public:
     static QmlSignal *get_instance();
 
@@ -22,6 +25,14 @@ public:
             return;
         m_bControllerStale = stale;
         emit update_controller_stale(stale);
+    }
+    bool controller_reported() const { return m_bControllerReported; }
+    void set_controller_reported(bool reported)
+    {
+        if (reported == m_bControllerReported)
+            return;
+        m_bControllerReported = reported;
+        emit update_controller_reported(reported);
     }
 
 signals:
@@ -54,6 +65,7 @@ signals:
     void update_tportname(QStringList slist);
     void update_texturename(QString strName);
     void update_controller_stale(bool bStale);
+    void update_controller_reported(bool bReported);
 
     // Handled by screens, emitted by nothing here.
     void update_chosematerial();
@@ -72,5 +84,6 @@ signals:
 
 private:
     bool m_bControllerStale = false;
+    bool m_bControllerReported = false;
     explicit QmlSignal(QObject *parent = nullptr) : QObject(parent) {}
 };

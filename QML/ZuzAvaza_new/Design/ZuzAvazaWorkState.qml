@@ -29,8 +29,9 @@ QtObject {
     property int nDestCount: 999
     property bool bShowL: false
     property real temperatureRate: 10
-    // The controller is silent: temperature and countdown are its last word, not live.
-    readonly property bool bStale: cpp_signal.controller_stale
+    // The controller is silent, or has not reported yet: temperature and countdown
+    // are its last word or start values, not live.
+    readonly property bool bStale: cpp_signal.controller_stale || !cpp_signal.controller_reported
     property real secondRate: 100
 
     property bool bSeparate: false

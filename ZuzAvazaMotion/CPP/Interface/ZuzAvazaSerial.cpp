@@ -73,6 +73,7 @@ ZuzAvazaSerial::ZuzAvazaSerial(const QString &name, QObject *parent) : BaseModul
     m_bIsSerialOpen = false;
     emit m_trans->update_tportstate(0);
     m_trans->set_controller_stale(false);
+    m_trans->set_controller_reported(false);
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("System"));
 }
 
@@ -657,6 +658,7 @@ void ZuzAvazaSerial::handle_received(const QByteArray &chunk)
     if (parse_status(m_receiveData, &fields)) {
         if (m_bStale)
             set_stale(false, QStringLiteral("valid status report"));
+        m_trans->set_controller_reported(true);
         m_sinceReport.restart();
         note_life();
         m_bReportSinceSample = true;

@@ -63,6 +63,8 @@ void QmlPanel::start()
     settle.start();
     while (link_lines().isEmpty() && settle.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // No controller answers here; the pages are tested as with one that reports.
+    QmlSignal::get_instance()->set_controller_reported(true);
 }
 
 void QmlPanel::expose(QQmlEngine *engine)
@@ -132,6 +134,11 @@ void QmlPanel::clear_temperature_history() const
 void QmlPanel::set_controller_stale(bool stale) const
 {
     QmlSignal::get_instance()->set_controller_stale(stale);
+}
+
+void QmlPanel::set_controller_reported(bool reported) const
+{
+    QmlSignal::get_instance()->set_controller_reported(reported);
 }
 
 void QmlPanel::clear_commands() const

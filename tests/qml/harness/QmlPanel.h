@@ -70,6 +70,7 @@ public:
     Q_INVOKABLE QStringList link_lines() const;
     // What the link says of the controller's silence, for the pages that show it.
     Q_INVOKABLE void set_controller_stale(bool stale) const;
+    Q_INVOKABLE void set_controller_reported(bool reported) const;
     // Seconds of temperature history in the link's ring, as reported (tenths of a
     // degree Celsius); a negative measured value gives silent seconds.
     Q_INVOKABLE void add_temperature_samples(int measured, int set, int seconds) const;
