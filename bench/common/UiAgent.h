@@ -135,6 +135,8 @@ public:
     }
 
     QQuickWindow *window() const { return m_window; }
+    // Boot-clock time of the frame that ended the last tap (0: none).
+    qint64 lastTapFrameNs() const { return m_tapDone; }
     bool isShown() const { return m_shownFrame; }
 
     // Taps at pos (window coordinates) and returns the milliseconds from the

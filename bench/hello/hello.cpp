@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
             for (int i = 0; i < 5; ++i) {
                 const QString before = text->property("text").toString();
                 const double ms = a.tap(QPointF(400, 240), [&] { return text->property("text").toString() != before; });
-                UiAgent::say("tap 1 \"text\" " + QByteArray::number(ms, 'f', 2) + " Text");
+                UiAgent::say("tap 1 \"text\" " + QByteArray::number(ms, 'f', 2) + " -1 Text");
                 UiAgent::pause(100);
             }
     });

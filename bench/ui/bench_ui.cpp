@@ -17,7 +17,11 @@
 //
 // Usage: bench_ui --root <installed panel root> [--runs N] [--settle MS]
 //                 [--idle MS] [--stall MS] [--hello PATH] [--presssim PATH]
-// Prints a table (markdown) of figures; nothing is judged.
+// Prints a table (markdown) of figures; nothing is judged. Tap cells read
+// "first visit / second visit" in ms from the press to the frame; for text
+// buttons, which act only once their 300 ms double-tap window has closed, the
+// time from that click to the frame follows in brackets, and the ratio is taken
+// on it.
 
 #include "UiAgent.h"
 
@@ -78,14 +82,14 @@ const Route kRoutes[] = {
     {"production: return", "", "", "returnKey"},
     {"work: temperature panel", kWork, "", "temperaturePanel"},
     {"temperature pad: return", "", "", "key_return"},
-    {"work: time (left)", kWork, "", "counterL"},
+    {"work: time", kWork, "m_nUseSeparateCounter=0", "counterMirror"},
     {"time pad: return", "", "", "key_return"},
-    {"work: pressure", kWork, "", "pressureCommon"},
+    {"work: time (separate, right)", kWork, "m_nUseSeparateCounter=1", "counterR"},
+    {"work: pressure (separate, left)", kWork, "", "pressureL"},
+    {"work: pressure", kWork, "m_nUseSeparateCounter=0", "pressureCommon"},
     {"work: own material tile", kWork, "m_strMaterialSelNameIndex=8;m_strMaterialSelName=Mine", "materialTile"},
-    {"work: start with plan done", kWork,
-     "m_strMaterialSelNameIndex=1;m_strMaterialSelName=DTF;m_nUseProductionSet=1;m_nProductionSet=50;m_nProductionDone=1",
-     "startKey"},
-    {"application: preset DTF", kApp, "m_nUseProductionSet=0;m_nProductionDone=0;m_nTabBarIndex=0", "preset_DTF/tileButton"},
+    {"application: preset DTF", kApp, "m_strMaterialSelNameIndex=1;m_strMaterialSelName=DTF;m_nTabBarIndex=0",
+     "preset_DTF/tileButton"},
     {"application: add material", kApp, "m_nTabBarIndex=1", "tile_custom"},
     {"application: instructions", kApp, "m_nTabBarIndex=1", "tile_instruction"},
     {"application: about machine", kApp, "m_nTabBarIndex=1", "tile_about_machine"},
@@ -134,6 +138,47 @@ QQuickItem *findItem(QQuickItem *in, const QString &name)
             return f;
     }
     return nullptr;
+}
+
+// Text buttons act 300 ms after a tap, once no second tap can follow: the time
+// of their click signal, to tell that wait from the page's own time.
+class ClickStamp : public QObject
+{
+    Q_OBJECT
+public:
+    qint64 ns = 0;
+public slots:
+    void hit() { ns = UiAgent::bootNs(); }
+};
+
+QObject *tapWindowArea(QQuickItem *item, QPointF scenePos)
+{
+    if (!item->isVisible() || !item->contains(item->mapFromScene(scenePos)))
+        return nullptr;
+    const QList<QQuickItem *> kids = item->childItems();
+    for (int i = kids.size() - 1; i >= 0; --i)
+        if (QObject *a = tapWindowArea(kids.at(i), scenePos))
+            return a;
+    return item->metaObject()->indexOfProperty("tapCount") >= 0 ? item : nullptr;
+}
+
+// Scrolls the list or grid that holds item so that item is in sight, as an
+// operator would before tapping it; true if it had to move.
+bool bringIntoView(QQuickItem *item)
+{
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (p->metaObject()->indexOfProperty("flickableDirection") < 0)
+            continue;
+        const QPointF c = item->mapToItem(p, QPointF(item->width() / 2, item->height() / 2));
+        if (c.y() >= 0 && c.y() <= p->height())
+            return false;
+        const double origin = p->property("originY").toDouble();
+        const double top = origin + std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+        const double y = p->property("contentY").toDouble() + c.y() - p->height() / 2;
+        p->setProperty("contentY", std::min(top, std::max(origin, y)));
+        return true;
+    }
+    return false;
 }
 
 QQuickItem *layer(QQuickWindow *w, const char *name)
@@ -198,11 +243,17 @@ void runRoutes(UiAgent::Agent &a, int rounds)
                 target = target ? findItem(target, n) : nullptr;
             QByteArray line = "tap " + QByteArray::number(round) + " \"" + r.name + "\" ";
             if (!target) {
-                say(line + "-1 (no " + r.tap + " on " + describe(currentPage(w)).toUtf8() + ")");
+                say(line + "-1 -1 (no " + r.tap + " on " + describe(currentPage(w)).toUtf8() + ")");
                 continue;
             }
+            if (bringIntoView(target))
+                UiAgent::pause(200);
             const QPointF pos = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
             const QList<QQuickItem *> before = layerItems(w);
+            ClickStamp stamp;
+            QObject *area = tapWindowArea(target, pos);
+            if (area)
+                QObject::connect(area, SIGNAL(click()), &stamp, SLOT(hit()));
             QQuickItem *opened = nullptr;
             const double ms = a.tap(pos, [&] {
                 for (QQuickItem *i : layerItems(w))
@@ -212,7 +263,9 @@ void runRoutes(UiAgent::Agent &a, int rounds)
                     }
                 return false;
             });
-            say(line + QByteArray::number(ms, 'f', 2) + ' ' + describe(opened).toUtf8());
+            const double fromClick = ms >= 0 && stamp.ns > 0 ? (a.lastTapFrameNs() - stamp.ns) / 1e6 : -1;
+            say(line + QByteArray::number(ms, 'f', 2) + ' ' + QByteArray::number(fromClick, 'f', 2) + ' '
+                + describe(opened).toUtf8());
         }
     }
 }
@@ -361,7 +414,13 @@ int runLatency(int n)
 
 struct Figures {
     double frameMs = -1, readyMs = -1, rss = -1, cpu = -1, cpuSeconds = 0, stall = -1, stallP99 = -1;
-    QList<QPair<QString, QPair<double, QString>>> taps;   // "round name" -> ms, what opened
+    struct Tap {
+        QString name;     // "<round> <route>"
+        double ms = -1;   // press to frame
+        double fromClick = -1;   // click signal to frame, for buttons with the tap window
+        QString opened;
+    };
+    QList<Tap> taps;
     bool done = false;
 };
 
@@ -380,7 +439,7 @@ Figures runChild(const QString &program, const QStringList &args, bool full, int
     QByteArray out;
     QElapsedTimer limit;
     limit.start();
-    const QRegularExpression tapRe(QStringLiteral("^tap (\\S+) \"(.*)\" (\\S+) ?(.*)$"));
+    const QRegularExpression tapRe(QStringLiteral("^tap (\\S+) \"(.*)\" (\\S+) (\\S+) ?(.*)$"));
     while (limit.elapsed() < timeoutMs && !f.done && (full || f.readyMs < 0)) {
         if (!p.waitForReadyRead(200)) {
             if (p.state() != QProcess::Running)
@@ -408,8 +467,8 @@ Figures runChild(const QString &program, const QStringList &args, bool full, int
             } else if (w.at(0) == QLatin1String("tap")) {
                 const QRegularExpressionMatch m = tapRe.match(line);
                 if (m.hasMatch())
-                    f.taps.append({m.captured(1) + QLatin1Char(' ') + m.captured(2),
-                                   {m.captured(3).toDouble(), m.captured(4)}});
+                    f.taps.append({m.captured(1) + QLatin1Char(' ') + m.captured(2), m.captured(3).toDouble(),
+                                   m.captured(4).toDouble(), m.captured(5)});
             } else if (w.at(0) == QLatin1String("done")) {
                 f.done = true;
             }
@@ -512,32 +571,48 @@ int runHarness(const QString &root, const QString &simBinary, const QString &hel
         QStringLiteral("-"), QStringLiteral("≤ 35 ms"));
 
     std::vector<double> helloTaps;
-    for (const auto &t : qAsConst(h.taps))
-        if (t.second.first >= 0)
-            helloTaps.push_back(t.second.first);
+    for (const Figures::Tap &t : qAsConst(h.taps))
+        if (t.ms >= 0)
+            helloTaps.push_back(t.ms);
     const double ht = median(helloTaps);
-    row(QStringLiteral("tap to frame: hello-world text change (median of %1)").arg(helloTaps.size()), num(ht, 2),
+    row(QStringLiteral("tap to frame: hello-world text change, ms (median of %1)").arg(helloTaps.size()), num(ht, 2),
         QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("≤ 33 ms"));
-    // First visit and the next one of each route.
-    QMap<QString, QString> again;
-    for (const auto &t : qAsConst(p.taps))
-        if (t.first.startsWith(QLatin1String("2 ")))
-            again[t.first.mid(2)] = num(t.second.first, 1);
+    // Each route's first visit, then its second. A text button's own 300 ms tap
+    // window is shown apart: "press to frame [click to frame]".
+    QMap<QString, Figures::Tap> again;
+    for (const Figures::Tap &t : qAsConst(p.taps))
+        if (t.name.startsWith(QLatin1String("2 ")))
+            again[t.name.mid(2)] = t;
+    auto cell = [](const Figures::Tap &t) {
+        QString c = num(t.ms, 1);
+        if (t.fromClick >= 0)
+            c += QStringLiteral(" [%1]").arg(num(t.fromClick, 1));
+        return c;
+    };
+    // The program's share: press to frame, or click to frame after a tap window.
+    auto own = [](const Figures::Tap &t) { return t.fromClick >= 0 ? t.fromClick : t.ms; };
     double worst = -1;
-    for (const auto &t : qAsConst(p.taps)) {
-        if (!t.first.startsWith(QLatin1String("1 ")))
+    QString worstName;
+    int missing = 0;
+    for (const Figures::Tap &t : qAsConst(p.taps)) {
+        if (t.ms < 0)
+            ++missing;
+        else if (own(t) > worst) {
+            worst = own(t);
+            worstName = t.name.mid(2);
+        }
+        if (!t.name.startsWith(QLatin1String("1 ")))
             continue;
-        const QString name = t.first.mid(2);
-        worst = std::max(worst, t.second.first);
-        row(QStringLiteral("tap: %1 → %2 (ms, first / again)").arg(name, t.second.second), num(ht, 2),
-            QStringLiteral("%1 / %2").arg(num(t.second.first, 1), again.value(name, QStringLiteral("-"))),
-            ratio(t.second.first, ht), QStringLiteral("≤ 33 ms"));
+        const QString name = t.name.mid(2);
+        const Figures::Tap second = again.value(name);
+        row(QStringLiteral("tap: %1 → %2").arg(name, t.opened), num(ht, 2),
+            QStringLiteral("%1 / %2").arg(cell(t), cell(second)), ratio(std::max(own(t), own(second)), ht),
+            QStringLiteral("≤ 33 ms"));
     }
-    for (const auto &t : qAsConst(p.taps))
-        if (t.first.startsWith(QLatin1String("2 ")))
-            worst = std::max(worst, t.second.first);
-    row(QStringLiteral("tap to frame, slowest of all taps, ms"), num(ht, 2), num(worst, 1), ratio(worst, ht),
-        QStringLiteral("≤ 33 ms"));
+    row(QStringLiteral("tap to frame, slowest of all (%1), ms without the 300 ms tap window; taps that opened nothing: %2")
+            .arg(worstName)
+            .arg(missing),
+        num(ht, 2), num(worst, 1), ratio(worst, ht), QStringLiteral("≤ 33 ms"));
     return p.done && h.done ? 0 : 1;
 }
 
@@ -595,3 +670,5 @@ int main(int argc, char *argv[])
     }
     return runHarness(QDir(root).absolutePath(), simBinary, hello, runs, o);
 }
+
+#include "bench_ui.moc"
