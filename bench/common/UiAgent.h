@@ -76,8 +76,8 @@ inline void say(const QByteArray &line)
     fflush(stdout);
 }
 
-// The longest gap between the ticks of a 1 ms timer while the event loop runs for ms.
-inline void probeStall(int ms)
+// Gaps between the ticks of a 1 ms precise timer while the event loop runs for ms.
+inline std::vector<qint64> tickGaps(int ms)
 {
     std::vector<qint64> gaps;
     gaps.reserve(size_t(ms) + 1000);
@@ -95,6 +95,13 @@ inline void probeStall(int ms)
     clock.start();
     tick.start(1);
     loop.exec();
+    return gaps;
+}
+
+// The longest gap (the longest stall of the thread) and the 99th percentile.
+inline void probeStall(int ms)
+{
+    std::vector<qint64> gaps = tickGaps(ms);
     if (gaps.empty())
         gaps.push_back(0);
     std::sort(gaps.begin(), gaps.end());
