@@ -226,12 +226,16 @@ void showPage(QQuickWindow *w, const QString &url)
                               Q_ARG(QVariant, QVariant::fromValue<QObject *>(layer(w, "pageArea"))));
 }
 
+QString g_only;   // routes whose name holds this text; empty: all
+
 void runRoutes(UiAgent::Agent &a, int rounds)
 {
     QQuickWindow *w = a.window();
     GlobalPara *para = GlobalPara::get_instance();
     for (int round = 1; round <= rounds; ++round) {
         for (const Route &r : kRoutes) {
+            if (!g_only.isEmpty() && !QString::fromUtf8(r.name).contains(g_only))
+                continue;
             for (const QString &kv : QString::fromLatin1(r.setup).split(QLatin1Char(';')))
                 if (!kv.isEmpty())
                     para->set_para(kv.section(QLatin1Char('='), 0, 0), kv.section(QLatin1Char('='), 1));
@@ -314,6 +318,9 @@ int runPanel(int argc, char *argv[])
     const int r = args.indexOf(QStringLiteral("--rounds"));
     if (r >= 0 && r + 1 < args.size())
         g_rounds = args.at(r + 1).toInt();
+    const int only = args.indexOf(QStringLiteral("--only"));
+    if (only >= 0 && only + 1 < args.size())
+        g_only = args.at(only + 1);
     qAddPreRoutine(watchWindows);
     return ACppMain::run_application(argc, argv);
 }
