@@ -16,7 +16,9 @@
 // (the panel's own start-up, as main() runs it, plus the frame hooks).
 //
 // Usage: bench_ui --root <installed panel root> [--runs N] [--settle MS]
-//                 [--idle MS] [--stall MS] [--hello PATH] [--presssim PATH]
+//                 [--idle MS] [--stall MS] [--rounds N] [--only TEXT]
+//                 [--hello PATH] [--presssim PATH]
+// (--rounds: visits of each route, default 2; --only: the routes whose name holds TEXT)
 // Prints a table (markdown) of figures; nothing is judged. Tap cells read
 // "first visit / second visit" in ms from the press to the frame; for text
 // buttons, which act only once their 300 ms double-tap window has closed, the
@@ -70,6 +72,7 @@ struct Route {
     const char *from;    // below qrc:/ZuzAvaza_new/, or "" for where the last tap led
     const char *setup;   // "key=value;..." of the global store, set before the page is shown
     const char *tap;     // object names, '/' between levels
+    int pauseMs = 0;     // a deliberate pause of the page before it shows what the tap opens
 };
 
 const char *const kWork = "ZuzAvazaDesigner.qml";
@@ -119,8 +122,8 @@ const Route kRoutes[] = {
     {"users: Guest", "Design/Application/UserInformation/UserInformation.qml", "", "user_Guest"},
     {"users: add user", "Design/Application/UserInformation/UserInformation.qml", "", "addUser"},
     {"users: return", "Design/Application/UserInformation/UserInformation.qml", "", "returnKey"},
-    {"USB: update software", "Design/Application/UsbView/UsbView.qml", "", "updateSoftware"},
-    {"USB: update languages", "Design/Application/UsbView/UsbView.qml", "", "updateLanguage"},
+    {"USB: update software (less its 100 ms pause)", "Design/Application/UsbView/UsbView.qml", "", "updateSoftware", 100},
+    {"USB: update languages (less its 100 ms pause)", "Design/Application/UsbView/UsbView.qml", "", "updateLanguage", 100},
     {"new material: temperature", "Design/Application/SelfMaterial/TemperatureSet.qml", "", "key_confirm"},
     {"new material: time", "", "", "key_confirm"},
 };
@@ -267,7 +270,7 @@ void runRoutes(UiAgent::Agent &a, int rounds)
                     }
                 return false;
             });
-            const double fromClick = ms >= 0 && stamp.ns > 0 ? (a.lastTapFrameNs() - stamp.ns) / 1e6 : -1;
+            const double fromClick = ms >= 0 && stamp.ns > 0 ? (a.lastTapFrameNs() - stamp.ns) / 1e6 - r.pauseMs : -1;
             say(line + QByteArray::number(ms, 'f', 2) + ' ' + QByteArray::number(fromClick, 'f', 2) + ' '
                 + describe(opened).toUtf8());
         }
@@ -514,7 +517,7 @@ void row(const QString &what, const QString &hello, const QString &panel, const 
 }
 
 int runHarness(const QString &root, const QString &simBinary, const QString &hello, int runs,
-               const UiAgent::Options &o)
+               const UiAgent::Options &o, const QStringList &routeArgs)
 {
     const QString project = root + Platform::panelPath(Platform::PanelPath::ProjectDir);
     if (!QFileInfo::exists(project + QStringLiteral("/Config"))) {
@@ -539,7 +542,8 @@ int runHarness(const QString &root, const QString &simBinary, const QString &hel
     for (int i = 1; i <= runs; ++i) {
         const bool last = i == runs;
         h = runChild(hello, measure, last, last ? fullTimeout : 30000);
-        p = runChild(self, QStringList{QStringLiteral("--panel")} + measure, last, last ? fullTimeout : 30000);
+        p = runChild(self, QStringList{QStringLiteral("--panel")} + measure + routeArgs, last,
+                     last ? fullTimeout : 30000);
         fprintf(stderr, "run %d: hello %.1f ms, panel %.1f ms (first frame %.1f ms)\n", i, h.readyMs, p.readyMs,
                 p.frameMs);
         if (h.readyMs >= 0)
@@ -647,6 +651,7 @@ int main(int argc, char *argv[])
     QString hello = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_hello");
     int runs = 3;
     UiAgent::Options o;
+    QStringList routeArgs;   // --rounds, --only: passed to the panel
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -661,13 +666,15 @@ int main(int argc, char *argv[])
             o.idleMs = std::max(1000, args.at(++i).toInt());
         else if (a == QLatin1String("--stall") && hasValue)
             o.stallMs = std::max(1000, args.at(++i).toInt());
+        else if ((a == QLatin1String("--rounds") || a == QLatin1String("--only")) && hasValue)
+            routeArgs << a << args.at(++i);
         else if (a == QLatin1String("--hello") && hasValue)
             hello = args.at(++i);
         else if (a == QLatin1String("--presssim") && hasValue)
             simBinary = args.at(++i);
         else {
             fprintf(stderr, "usage: bench_ui --root <installed panel root> [--runs N] [--settle MS] [--idle MS] "
-                            "[--stall MS] [--hello PATH] [--presssim PATH]\n");
+                            "[--stall MS] [--rounds N] [--only TEXT] [--hello PATH] [--presssim PATH]\n");
             return 2;
         }
     }
@@ -675,7 +682,7 @@ int main(int argc, char *argv[])
         fprintf(stderr, "bench_ui: no panel root (--root or PRESSDECK_PANEL_ROOT)\n");
         return 2;
     }
-    return runHarness(QDir(root).absolutePath(), simBinary, hello, runs, o);
+    return runHarness(QDir(root).absolutePath(), simBinary, hello, runs, o, routeArgs);
 }
 
 #include "bench_ui.moc"
