@@ -320,15 +320,21 @@ Window {
         visible: m_para.isShowMoveKeyBoard && m_para.enableShowMoveKeyBoard
     }
 
-    // Twin of the pop-up keyboard; nothing asks for it.
-    KeyBoard {
+    // Twin of the pop-up keyboard; nothing asks for it, so it is made when first
+    // shown (not at start) and kept from then on.
+    Loader {
         id: m_funckeyboard
         objectName: "funcKeyBoard"
         anchors.centerIn: parent
         z: 30
-        title: m_para.funcKeyBoardName
-        startText: m_para.funcKeyBoardValue
+        active: m_para.isShowFuncKeyBoard || status === Loader.Ready
         visible: m_para.isShowFuncKeyBoard
+        sourceComponent: KeyBoard {
+            title: m_para.funcKeyBoardName
+            startText: m_para.funcKeyBoardValue
+            // Made while shown: no visibility change tells it to fill its line.
+            Component.onCompleted: if (visible) reload()
+        }
     }
 
     // One dialog at a time (the close box).

@@ -2,8 +2,12 @@
 # Builds and runs every benchmark in bench/ and prints their figures; nothing is
 # judged. Like run.sh it installs the panel into a throw-away panel root and uses
 # a virtual display (Xvfb) when there is no DISPLAY.
+# bench_ui prints the table of the panel against the hello-world window
+# (bench_hello); both run on the offscreen platform with the software renderer.
 #   BUILD_DIR      build folder (default build)
 #   BENCH_SECONDS  length of the link benchmark's polling run (default 10)
+#   BENCH_IDLE     seconds of bench_ui's idle-CPU measurement (default 60)
+#   BENCH_RUNS     starts of each window for the first-frame median (default 5)
 #   XVFB_DISPLAY   number of the virtual display (default 78)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,18 +44,21 @@ for dir in bench/*/; do
   name=$(basename "$dir")
   [ -f "$dir/CMakeLists.txt" ] || continue
   bin="$BUILD_DIR/bin/bench_$name"
+  [ "$name" = common ] || [ "$name" = hello ] && continue
+  env=()
   case "$name" in
-    startup) args=(--root "$ROOT") ;;
+    ui) args=(--root "$ROOT" --runs "${BENCH_RUNS:-5}" --idle "$(( ${BENCH_IDLE:-60} * 1000 ))")
+        env=(QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software) ;;
     link) args=(--seconds "${BENCH_SECONDS:-10}") ;;
     *) args=() ;;
   esac
   echo
-  echo "### $bin ${args[*]}"
+  echo "### ${env[*]:+${env[*]} }$bin ${args[*]}"
   if [ ! -x "$bin" ]; then
     echo "(not built)"
     status=1
     continue
   fi
-  "$bin" "${args[@]}" 2>&1 | grep -v '^presssim: ' || status=1
+  env "${env[@]}" "$bin" "${args[@]}" 2>&1 | grep -v '^presssim: ' || status=1
 done
 exit $status

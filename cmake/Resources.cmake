@@ -33,6 +33,7 @@ add_custom_command(
           -o ${CMAKE_BINARY_DIR}/qrc_pressdeck.cpp ${_qrc}
   DEPENDS ${_qrc} ${_deps}
   COMMENT "Compiling the UI resources")
-add_library(pressdeck_res OBJECT ${CMAKE_BINARY_DIR}/qrc_pressdeck.cpp)
-target_link_libraries(pressdeck_res PRIVATE Qt5::Core)
+include(${CMAKE_CURRENT_LIST_DIR}/QmlCache.cmake)
+add_library(pressdeck_res OBJECT ${CMAKE_BINARY_DIR}/qrc_pressdeck.cpp ${PRESSDECK_QMLCACHE_SOURCES})
+target_link_libraries(pressdeck_res PRIVATE Qt5::Core Qt5::Qml)
 set_target_properties(pressdeck_res PROPERTIES AUTOMOC OFF)

@@ -40,10 +40,10 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-# Host tools (moc, rcc, lrelease, the font subsetter) come from the native packages;
+# Host tools (moc, rcc, lrelease, qmlcachegen, the font subsetter) come from the native packages;
 # the libraries and the QML modules the tests load come from the armhf ones.
 NATIVE=(cmake make pkg-config g++-arm-linux-gnueabihf qemu-user
-        qtbase5-dev-tools qttools5-dev-tools fonts-noto-cjk fonttools dpkg-dev file)
+        qtbase5-dev-tools qttools5-dev-tools qtdeclarative5-dev-tools fonts-noto-cjk fonttools dpkg-dev file)
 ARMHF=(libc6-dev qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5serialport5-dev
        libqt5svg5-dev qttools5-dev libmosquitto-dev
        qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts

@@ -8,7 +8,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   libmosquitto-dev mosquitto mosquitto-clients
   qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5serialport5-dev libqt5svg5-dev
-  qttools5-dev qttools5-dev-tools
+  qttools5-dev qttools5-dev-tools qtdeclarative5-dev-tools
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
   qml-module-qtquick-controls qml-module-qtquick-controls2 qml-module-qtgraphicaleffects
   qml-module-qttest

@@ -9,6 +9,7 @@
 // Prints figures only; a stall of 16 ms or more (one frame at 60 Hz) is marked, never failed.
 
 #include "TestPanel.h"
+#include "UiAgent.h"
 
 #include "BaseModule.h"
 #include "PressSim/SimProcess.h"
@@ -107,25 +108,10 @@ struct Gaps {
     }
 };
 
-// Gaps between the ticks of a 1 ms precise timer while the event loop runs for ms.
 Gaps probe(int ms)
 {
     Gaps g;
-    g.ns.reserve(size_t(ms) + 1000);
-    QElapsedTimer clock;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    qint64 last = 0;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        g.ns.push_back(now - last);
-        last = now;
-    });
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    clock.start();
-    tick.start(1);
-    loop.exec();
+    g.ns = UiAgent::tickGaps(ms);
     return g;
 }
 
