@@ -8,7 +8,10 @@ translations, C++ sources), printable ASCII, the Latin-1 Supplement and Latin
 Extended-A blocks and a few symbols. The CJK face lacks most of Latin
 Extended-A (Polish ą ę ł ś ź ż among them): those letters are composed from the
 face's own base letters and accents, so they match the rest of the text.
-The result is converted to TrueType outlines.
+The result is converted to TrueType outlines and named "PressDeck Sans": under
+the source's own family name, bold texts would be drawn with the machine's own
+Noto Sans CJK Bold where it is installed instead of being emboldened from this
+face as on the panel, which has no other font.
 """
 import math
 import os
@@ -35,6 +38,7 @@ FIXED_RANGES = (
     (0xFF1A, 0xFF1F),
 )
 FIXED_CHARS = "℃℉°€™©®←→↑↓√×÷±…·"
+FAMILY = "PressDeck Sans"
 MAX_ERR = 1.0  # font units allowed between the cubic and the quadratic outlines
 
 
@@ -406,6 +410,20 @@ def add_glyph(font, name, contours, advance, cp):
             table.cmap[cp] = name
 
 
+def rename(font):
+    """Gives the cut face its own family of one Regular style."""
+    names = font["name"]
+    version = names.getDebugName(5) or "Version 1.0"
+    names.names = [n for n in names.names if n.nameID not in (1, 2, 3, 4, 6, 16, 17, 21, 22)]
+    postscript = FAMILY.replace(" ", "") + "-Regular"
+    for name_id, text in ((1, FAMILY), (2, "Regular"), (3, f"{postscript};{version}"),
+                          (4, f"{FAMILY} Regular"), (6, postscript)):
+        names.setName(text, name_id, 3, 1, 0x409)
+        names.setName(text, name_id, 1, 0, 0)
+    if "CFF " in font:
+        font["CFF "].cff.fontNames = [postscript]
+
+
 def main():
     if len(sys.argv) != 5:
         sys.stderr.write(__doc__)
@@ -435,6 +453,7 @@ def main():
     if latin_missing:
         print(f"make_font: no glyph for {latin_missing}")
 
+    rename(font)
     tmp = output + ".part"
     font.save(tmp)
     os.replace(tmp, output)
