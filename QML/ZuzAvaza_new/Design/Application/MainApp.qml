@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.5
+import QtQml.Models 2.12
 import DKQML 1.0
 // Qualified: QtQuick has a type of its own called Application.
 import "." as Pages
@@ -15,25 +15,53 @@ Item {
 
     Component.onCompleted: cpp_tool.send_cmd("ZuzAvazaMotion", "Qml##ResetE05Count")
 
-    SwipeView {
+    // A snapping list rather than the Controls 2 swipe view: the page opens
+    // without loading that module first, and the view keeps the swipe view's
+    // face (currentIndex, count, setCurrentIndex, contentItem as the flickable).
+    Item {
         id: swipe
         objectName: "swipeView"
         anchors.fill: parent
         clip: true
-        // Read once: the state does not change it while the page is shown.
-        currentIndex: mainApp.appState.tabIndex
-        // A badge goes with the page it was shown on.
-        onCurrentIndexChanged: ownPage.hideBadges()
 
-        MaterialSelect {
-            id: presetPage
-            objectName: "materialSelect"
-            appState: mainApp.appState
+        property alias currentIndex: list.currentIndex
+        readonly property alias count: list.count
+        readonly property alias contentItem: list
+
+        function setCurrentIndex(index) {
+            list.currentIndex = index
         }
-        Pages.Application {
-            id: ownPage
-            objectName: "application"
-            appState: mainApp.appState
+
+        ListView {
+            id: list
+            anchors.fill: parent
+            orientation: ListView.Horizontal
+            snapMode: ListView.SnapOneItem
+            highlightRangeMode: ListView.StrictlyEnforceRange
+            highlightMoveDuration: 250
+            boundsBehavior: Flickable.StopAtBounds
+            cacheBuffer: width
+            // Read once: the state does not change it while the page is shown.
+            currentIndex: mainApp.appState.tabIndex
+            // A badge goes with the page it was shown on.
+            onCurrentIndexChanged: ownPage.hideBadges()
+
+            model: ObjectModel {
+                MaterialSelect {
+                    id: presetPage
+                    objectName: "materialSelect"
+                    width: list.width
+                    height: list.height
+                    appState: mainApp.appState
+                }
+                Pages.Application {
+                    id: ownPage
+                    objectName: "application"
+                    width: list.width
+                    height: list.height
+                    appState: mainApp.appState
+                }
+            }
         }
     }
 
