@@ -7,13 +7,57 @@
 
 #include <mosquitto.h>
 
+#include <dlfcn.h>
+
 #include <cerrno>
 #include <cstring>
 #include <mutex>
 
 namespace {
 const int kConnackMs = 10000;
+
+// libmosquitto (and the TLS libraries it needs) is loaded only when telemetry
+// is switched on: a panel without it does not carry them in memory nor spend
+// its start-up linking them.
+struct MosqApi {
+#define MOSQ_FN(name) decltype(&mosquitto_##name) f_##name = nullptr;
+    MOSQ_FN(lib_init) MOSQ_FN(new) MOSQ_FN(destroy) MOSQ_FN(connect_callback_set) MOSQ_FN(publish_callback_set)
+    MOSQ_FN(will_set) MOSQ_FN(username_pw_set) MOSQ_FN(tls_set) MOSQ_FN(strerror) MOSQ_FN(connack_string)
+    MOSQ_FN(connect) MOSQ_FN(reconnect) MOSQ_FN(disconnect) MOSQ_FN(socket) MOSQ_FN(want_write)
+    MOSQ_FN(loop_read) MOSQ_FN(loop_write) MOSQ_FN(loop_misc) MOSQ_FN(publish)
+#undef MOSQ_FN
+};
+
+// nullptr when the library or one of its functions is missing.
+const MosqApi *mosq_api()
+{
+    static MosqApi api;
+    static bool ok = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void *lib = dlopen("libmosquitto.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            lib = dlopen("libmosquitto.so", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return;
+        ok = true;
+#define MOSQ_FN(name) \
+        api.f_##name = reinterpret_cast<decltype(api.f_##name)>(dlsym(lib, "mosquitto_" #name)); \
+        ok = ok && api.f_##name;
+        MOSQ_FN(lib_init) MOSQ_FN(new) MOSQ_FN(destroy) MOSQ_FN(connect_callback_set) MOSQ_FN(publish_callback_set)
+        MOSQ_FN(will_set) MOSQ_FN(username_pw_set) MOSQ_FN(tls_set) MOSQ_FN(strerror) MOSQ_FN(connack_string)
+        MOSQ_FN(connect) MOSQ_FN(reconnect) MOSQ_FN(disconnect) MOSQ_FN(socket) MOSQ_FN(want_write)
+        MOSQ_FN(loop_read) MOSQ_FN(loop_write) MOSQ_FN(loop_misc) MOSQ_FN(publish)
+#undef MOSQ_FN
+        if (ok)
+            api.f_lib_init();
+    });
+    return ok ? &api : nullptr;
+}
 } // namespace
+
+// Only reached with a client made, hence with the library loaded.
+#define MQ(name) (mosq_api()->f_##name)
 
 MqttLink::MqttLink(const TelemetryConfig &config, QObject *parent) : QObject(parent), m_config(config)
 {
@@ -22,31 +66,32 @@ MqttLink::MqttLink(const TelemetryConfig &config, QObject *parent) : QObject(par
 MqttLink::~MqttLink()
 {
     if (m_mosq)
-        mosquitto_destroy(m_mosq);
+        MQ(destroy)(m_mosq);
 }
 
 void MqttLink::start()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { mosquitto_lib_init(); });
-
+    if (!mosq_api()) {
+        note(QStringLiteral("cannot load libmosquitto (Debian package libmosquitto1)"));
+        return;
+    }
     const QByteArray id = ("pressdeck-" + m_config.pressName).toUtf8();
-    m_mosq = mosquitto_new(id.constData(), true, this);
+    m_mosq = MQ(new)(id.constData(), true, this);
     if (!m_mosq) {
         note(QStringLiteral("cannot create the MQTT client"));
         return;
     }
-    mosquitto_connect_callback_set(m_mosq, &MqttLink::cb_connect);
-    mosquitto_publish_callback_set(m_mosq, &MqttLink::cb_publish);
+    MQ(connect_callback_set)(m_mosq, &MqttLink::cb_connect);
+    MQ(publish_callback_set)(m_mosq, &MqttLink::cb_publish);
     const QByteArray willTopic = m_config.topic(QStringLiteral("status")).toUtf8();
-    mosquitto_will_set(m_mosq, willTopic.constData(), 7, "offline", 1, true);
+    MQ(will_set)(m_mosq, willTopic.constData(), 7, "offline", 1, true);
     if (!m_config.user.isEmpty())
-        mosquitto_username_pw_set(m_mosq, m_config.user.toUtf8().constData(),
+        MQ(username_pw_set)(m_mosq, m_config.user.toUtf8().constData(),
                                   m_config.password.isEmpty() ? nullptr : m_config.password.toUtf8().constData());
     if (m_config.tls) {
-        const int rc = mosquitto_tls_set(m_mosq, QFile::encodeName(m_config.caFile).constData(), nullptr, nullptr, nullptr, nullptr);
+        const int rc = MQ(tls_set)(m_mosq, QFile::encodeName(m_config.caFile).constData(), nullptr, nullptr, nullptr, nullptr);
         if (rc != MOSQ_ERR_SUCCESS)
-            note(QStringLiteral("TLS set-up failed: %1").arg(QString::fromUtf8(mosquitto_strerror(rc))));
+            note(QStringLiteral("TLS set-up failed: %1").arg(QString::fromUtf8(MQ(strerror)(rc))));
     }
 
     m_retry = new QTimer(this);
@@ -65,10 +110,10 @@ void MqttLink::stop()
 {
     if (m_mosq && m_connected) {
         publish(m_config.topic(QStringLiteral("status")), "offline", true);
-        mosquitto_disconnect(m_mosq);
+        MQ(disconnect)(m_mosq);
         // Out before the socket closes; a few rounds at most on a live connection.
-        for (int i = 0; i < 20 && mosquitto_want_write(m_mosq); ++i)
-            mosquitto_loop_write(m_mosq, 1);
+        for (int i = 0; i < 20 && MQ(want_write)(m_mosq); ++i)
+            MQ(loop_write)(m_mosq, 1);
     }
     unwatch_socket();
     delete m_retry;
@@ -76,7 +121,7 @@ void MqttLink::stop()
     delete m_connack;
     m_retry = m_misc = m_connack = nullptr;
     if (m_mosq)
-        mosquitto_destroy(m_mosq);
+        MQ(destroy)(m_mosq);
     m_mosq = nullptr;
     m_connected = false;
 }
@@ -87,11 +132,11 @@ void MqttLink::attempt()
         return;
     // Blocking name lookup and connect: this is the telemetry thread.
     const int rc = m_everConnected
-                       ? mosquitto_reconnect(m_mosq)
-                       : mosquitto_connect(m_mosq, m_config.host.toUtf8().constData(), m_config.port, m_config.keepAlive);
+                       ? MQ(reconnect)(m_mosq)
+                       : MQ(connect)(m_mosq, m_config.host.toUtf8().constData(), m_config.port, m_config.keepAlive);
     if (rc != MOSQ_ERR_SUCCESS) {
         lost(QStringLiteral("cannot reach %1:%2 (%3)").arg(m_config.host).arg(m_config.port)
-                 .arg(QString::fromUtf8(rc == MOSQ_ERR_ERRNO ? strerror(errno) : mosquitto_strerror(rc))));
+                 .arg(QString::fromUtf8(rc == MOSQ_ERR_ERRNO ? strerror(errno) : MQ(strerror)(rc))));
         return;
     }
     m_everConnected = true;
@@ -103,7 +148,7 @@ void MqttLink::attempt()
 void MqttLink::watch_socket()
 {
     unwatch_socket();
-    const int fd = mosquitto_socket(m_mosq);
+    const int fd = MQ(socket)(m_mosq);
     if (fd < 0)
         return;
     m_socket = true;
@@ -133,8 +178,8 @@ void MqttLink::lost(const QString &why)
     if (m_misc)
         m_misc->stop();
     // The library closes its socket on a read or write error; this covers the rest.
-    if (m_mosq && mosquitto_socket(m_mosq) >= 0)
-        mosquitto_disconnect(m_mosq);
+    if (m_mosq && MQ(socket)(m_mosq) >= 0)
+        MQ(disconnect)(m_mosq);
     note(QStringLiteral("%1; next try in %2 s").arg(why).arg(m_backoffMs / 1000));
     if (m_retry)
         m_retry->start(m_backoffMs);
@@ -145,7 +190,7 @@ void MqttLink::lost(const QString &why)
 
 void MqttLink::pump(bool read)
 {
-    const int rc = read ? mosquitto_loop_read(m_mosq, 1) : mosquitto_loop_write(m_mosq, 1);
+    const int rc = read ? MQ(loop_read)(m_mosq, 1) : MQ(loop_write)(m_mosq, 1);
     if (rc != MOSQ_ERR_SUCCESS) {
         lost(QStringLiteral("connection to the broker lost"));
         return;
@@ -157,8 +202,8 @@ void MqttLink::on_misc()
 {
     if (!m_socket)
         return;
-    const int rc = mosquitto_loop_misc(m_mosq);
-    if (rc != MOSQ_ERR_SUCCESS || mosquitto_socket(m_mosq) < 0) {
+    const int rc = MQ(loop_misc)(m_mosq);
+    if (rc != MOSQ_ERR_SUCCESS || MQ(socket)(m_mosq) < 0) {
         lost(QStringLiteral("broker stopped answering"));
         return;
     }
@@ -168,12 +213,12 @@ void MqttLink::on_misc()
 void MqttLink::update_write()
 {
     if (m_writeNote)
-        m_writeNote->setEnabled(mosquitto_want_write(m_mosq));
+        m_writeNote->setEnabled(MQ(want_write)(m_mosq));
 }
 
 bool MqttLink::publish(const QString &topic, const QByteArray &payload, bool retain, int *mid)
 {
-    const int rc = mosquitto_publish(m_mosq, mid, topic.toUtf8().constData(), payload.size(), payload.constData(), 1, retain);
+    const int rc = MQ(publish)(m_mosq, mid, topic.toUtf8().constData(), payload.size(), payload.constData(), 1, retain);
     update_write();
     return rc == MOSQ_ERR_SUCCESS;
 }
@@ -199,7 +244,7 @@ void MqttLink::connack(int rc)
 {
     m_connack->stop();
     if (rc != 0) {
-        lost(QStringLiteral("broker refused the connection: %1").arg(QString::fromUtf8(mosquitto_connack_string(rc))));
+        lost(QStringLiteral("broker refused the connection: %1").arg(QString::fromUtf8(MQ(connack_string)(rc))));
         return;
     }
     m_connected = true;
