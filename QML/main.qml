@@ -47,6 +47,10 @@ Window {
         id: appFont
         source: "qrc:/Fonts/SourceHanSansCN-Regular.ttf"
     }
+    // The same family's bold face, so bold texts are drawn bold and not regular.
+    FontLoader {
+        source: "qrc:/Fonts/SourceHanSansCN-Bold.ttf"
+    }
 
     Binding {
         target: DKStyle

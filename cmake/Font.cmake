@@ -5,6 +5,10 @@
 find_file(PRESSDECK_CJK_FONT NAMES NotoSansCJK-Regular.ttc
   PATHS /usr/share/fonts/opentype/noto /usr/share/fonts/noto-cjk /usr/share/fonts/google-noto-cjk
   NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)   # a file of this machine, in a cross build too
+# Its bold companion, cut the same way (SourceHanSansCN-Bold.ttf) for the bold texts.
+find_file(PRESSDECK_CJK_BOLD_FONT NAMES NotoSansCJK-Bold.ttc
+  PATHS /usr/share/fonts/opentype/noto /usr/share/fonts/noto-cjk /usr/share/fonts/google-noto-cjk
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 set(PRESSDECK_CJK_FONT_NUMBER 2 CACHE STRING "Index of the Simplified Chinese face in the collection")
 
 # A Python that has fontTools (the distribution's, when another python3 comes first in PATH).
@@ -53,6 +57,22 @@ add_custom_command(
   VERBATIM)
 
 list(APPEND PRESSDECK_GENERATED_RESOURCES "Fonts/SourceHanSansCN-Regular.ttf|${PRESSDECK_FONT_FILE}")
+
+if(PRESSDECK_CJK_BOLD_FONT)
+  set(PRESSDECK_BOLD_FONT_FILE ${_font_dir}/SourceHanSansCN-Bold.ttf)
+  add_custom_command(
+    OUTPUT ${PRESSDECK_BOLD_FONT_FILE}
+    COMMAND ${PRESSDECK_FONT_PYTHON} ${CMAKE_SOURCE_DIR}/cmake/make_font.py
+            ${_font_dir}/text-sources.txt ${PRESSDECK_CJK_BOLD_FONT} ${PRESSDECK_CJK_FONT_NUMBER} ${PRESSDECK_BOLD_FONT_FILE} Bold
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/make_font.py ${_font_dir}/text-sources.txt ${_font_text_sources}
+    COMMENT "Cutting the application font's bold face"
+    VERBATIM)
+  list(APPEND PRESSDECK_GENERATED_RESOURCES "Fonts/SourceHanSansCN-Bold.ttf|${PRESSDECK_BOLD_FONT_FILE}")
+  install(FILES ${PRESSDECK_BOLD_FONT_FILE} DESTINATION ${PRESSDECK_INSTALL_DIR}/Fonts)
+  install(FILES ${PRESSDECK_BOLD_FONT_FILE} DESTINATION ${PRESSDECK_INSTALL_DIR}/QML/Fonts)
+else()
+  message(WARNING "No NotoSansCJK-Bold.ttc (fonts-noto-cjk): bold texts are drawn regular.")
+endif()
 
 # The program looks in "<app dir>/Fonts/" first, then in the project's QML/Fonts/.
 install(FILES ${PRESSDECK_FONT_FILE} DESTINATION ${PRESSDECK_INSTALL_DIR}/Fonts)

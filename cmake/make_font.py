@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Cuts the application font from Noto Sans CJK SC (the design of Source Han Sans CN).
 
-usage: make_font.py <source list file> <font collection> <face number> <output .ttf>
+usage: make_font.py <source list file> <font collection> <face number> <output .ttf> [Regular|Bold]
 
 The font holds every character of the files named in the source list (QML,
 translations, C++ sources), printable ASCII, the Latin-1 Supplement and Latin
@@ -11,7 +11,10 @@ face's own base letters and accents, so they match the rest of the text.
 The result is converted to TrueType outlines and named "PressDeck Sans": under
 the source's own family name, bold texts would be drawn with the machine's own
 Noto Sans CJK Bold where it is installed instead of being emboldened from this
-face as on the panel, which has no other font.
+face as on the panel, which has no other font. The Bold style is cut the same way
+from the bold collection and carries the same family name: Qt does not embolden
+large application-font text by itself, so without it bold titles and values would
+be drawn regular.
 """
 import math
 import os
@@ -410,14 +413,14 @@ def add_glyph(font, name, contours, advance, cp):
             table.cmap[cp] = name
 
 
-def rename(font):
-    """Gives the cut face its own family of one Regular style."""
+def rename(font, style):
+    """Gives the cut face its own family, in the given style (Regular or Bold)."""
     names = font["name"]
     version = names.getDebugName(5) or "Version 1.0"
     names.names = [n for n in names.names if n.nameID not in (1, 2, 3, 4, 6, 16, 17, 21, 22)]
-    postscript = FAMILY.replace(" ", "") + "-Regular"
-    for name_id, text in ((1, FAMILY), (2, "Regular"), (3, f"{postscript};{version}"),
-                          (4, f"{FAMILY} Regular"), (6, postscript)):
+    postscript = FAMILY.replace(" ", "") + "-" + style
+    for name_id, text in ((1, FAMILY), (2, style), (3, f"{postscript};{version}"),
+                          (4, f"{FAMILY} {style}"), (6, postscript)):
         names.setName(text, name_id, 3, 1, 0x409)
         names.setName(text, name_id, 1, 0, 0)
     if "CFF " in font:
@@ -425,10 +428,11 @@ def rename(font):
 
 
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) not in (5, 6) or (len(sys.argv) == 6 and sys.argv[5] not in ("Regular", "Bold")):
         sys.stderr.write(__doc__)
         return 2
     list_file, collection, number, output = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+    style = sys.argv[5] if len(sys.argv) == 6 else "Regular"
     wanted = wanted_characters(list_file)
 
     options = subset.Options()
@@ -453,7 +457,7 @@ def main():
     if latin_missing:
         print(f"make_font: no glyph for {latin_missing}")
 
-    rename(font)
+    rename(font, style)
     tmp = output + ".part"
     font.save(tmp)
     os.replace(tmp, output)

@@ -17,6 +17,7 @@ namespace {
 
 const QString kImageDir = QStringLiteral(":/ZuzAvaza_new/Image/");
 const QString kFontQrc = QStringLiteral(":/Fonts/SourceHanSansCN-Regular.ttf");
+const QString kBoldFontQrc = QStringLiteral(":/Fonts/SourceHanSansCN-Bold.ttf");
 
 QString readText(const QString &path)
 {
@@ -89,6 +90,8 @@ private slots:
     void everyPictureIsReadable();
     void fontLoads_data();
     void fontLoads();
+    void boldFaceJoinsTheFamily();
+    void fontCoversTheTexts_data();
     void fontCoversTheTexts();
     void translationsBuilt_data();
     void translationsBuilt();
@@ -154,6 +157,7 @@ void TstResources::fontLoads_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("resources") << kFontQrc;
+    QTest::newRow("bold face in the resources") << kBoldFontQrc;
     QTest::newRow("build folder") << QStringLiteral(PRESSDECK_FONT_FILE);
 }
 
@@ -169,9 +173,29 @@ void TstResources::fontLoads()
     QFontDatabase::removeApplicationFont(id);
 }
 
+void TstResources::boldFaceJoinsTheFamily()
+{
+    QFile regular(kFontQrc), bold(kBoldFontQrc);
+    QVERIFY(regular.open(QIODevice::ReadOnly) && bold.open(QIODevice::ReadOnly));
+    const QRawFont r(regular.readAll(), 20), b(bold.readAll(), 20);
+    QVERIFY(r.isValid() && b.isValid());
+    // One family, two weights: a bold text then takes the bold face, not another font.
+    QCOMPARE(b.familyName(), r.familyName());
+    QVERIFY2(b.weight() >= QFont::Bold && r.weight() < QFont::Bold,
+             qPrintable(QStringLiteral("weights %1 and %2").arg(r.weight()).arg(b.weight())));
+}
+
+void TstResources::fontCoversTheTexts_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("regular") << kFontQrc;
+    QTest::newRow("bold") << kBoldFontQrc;
+}
+
 void TstResources::fontCoversTheTexts()
 {
-    QFile f(kFontQrc);
+    QFETCH(QString, path);
+    QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QRawFont font(f.readAll(), 20);
     QVERIFY(font.isValid());
