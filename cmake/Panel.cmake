@@ -9,7 +9,7 @@ endif()
 
 add_library(pressdeck_platform_panel OBJECT ${CMAKE_SOURCE_DIR}/Platform/Platform.cpp)
 target_compile_definitions(pressdeck_platform_panel PRIVATE PRESSDECK_PANEL=1)
-target_include_directories(pressdeck_platform_panel PRIVATE ${CMAKE_SOURCE_DIR}/Platform)
+target_include_directories(pressdeck_platform_panel PRIVATE ${CMAKE_SOURCE_DIR}/Platform ${CMAKE_SOURCE_DIR}/AppMainFram/Include/Tools)
 target_link_libraries(pressdeck_platform_panel PRIVATE Qt5::Core)
 target_link_libraries(PressDeck PRIVATE pressdeck_platform_panel)
 
