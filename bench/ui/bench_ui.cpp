@@ -493,7 +493,9 @@ struct Figures {
 };
 
 // Runs one measured process; full: until "done", else until its screen is shown.
-Figures runChild(const QString &program, const QStringList &args, bool full, int timeoutMs)
+// onLine sees each line of the process as it comes.
+Figures runChild(const QString &program, const QStringList &args, bool full, int timeoutMs,
+                 const std::function<void(const QString &)> &onLine = nullptr)
 {
     Figures f;
     QProcess p;
@@ -519,6 +521,8 @@ Figures runChild(const QString &program, const QStringList &args, bool full, int
         while ((nl = out.indexOf('\n')) >= 0) {
             const QString line = QString::fromUtf8(out.left(nl));
             out.remove(0, nl + 1);
+            if (onLine)
+                onLine(line);
             const QStringList w = line.split(QLatin1Char(' '));
             if (w.at(0) == QLatin1String("frame") && w.size() == 2)
                 f.frameMs = (w.at(1).toLongLong() - t0) / 1e6;
@@ -591,14 +595,19 @@ void row2(const QString &what, const QString &a, const QString &b)
 int runPage(SimProcess &sim, const QString &self, const UiAgent::Options &o, const QString &url)
 {
     // Idle means the platen at its set point, as most of a working day: no
-    // temperature text changing on every report.
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("target ([0-9.]+) C")).match(sim.control(QStringLiteral("status")));
-    if (m.hasMatch())
-        sim.control(QStringLiteral("temp ") + m.captured(1));
+    // temperature text changing on every report. The panel sends its set point
+    // once connected, so the platen is put there as each idle time begins.
+    auto atSetPoint = [&sim](const QString &line) {
+        if (!line.startsWith(QLatin1String("rss ")))
+            return;
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("target ([0-9.]+) C")).match(sim.control(QStringLiteral("status")));
+        if (m.hasMatch())
+            sim.control(QStringLiteral("temp ") + m.captured(1));
+    };
     const QStringList args = {QStringLiteral("--panel"), QStringLiteral("--page"), url, QStringLiteral("--settle"),
                               QString::number(o.settleMs), QStringLiteral("--idle"), QString::number(o.idleMs)};
-    const Figures p = runChild(self, args, true, 2 * (o.settleMs + o.idleMs) + 60000);
+    const Figures p = runChild(self, args, true, 2 * (o.settleMs + o.idleMs) + 60000, atSetPoint);
     if (p.page.isEmpty() || p.page == QLatin1String("-")) {
         fprintf(stderr, "bench_ui: the page %s was not shown\n", qPrintable(url));
         return 1;
