@@ -11,6 +11,8 @@
 //   ready <ns>          first frame of the screen that counts as shown
 //   rss <MiB>           VmRSS after the settle time
 //   cpu <percent> <s>   CPU of one core over the idle time
+//   fps <per second>    frames drawn over the idle time
+//   paints <per second> canvas paints over the idle time (when counted)
 //   stall <max ms> <p99 ms> <ticks>
 //   tap <name> <ms> <what opened>     (ms -1: nothing opened within 3 s)
 //   done
@@ -132,6 +134,7 @@ public:
         }, Qt::DirectConnection);
         QObject::connect(w, &QQuickWindow::frameSwapped, w, [this] {
             const qint64 now = bootNs();
+            ++m_frames;
             if (!m_anyFrame.exchange(true))
                 say("frame " + QByteArray::number(now));
             if (m_shownSynced && !m_shownFrame.exchange(true))
@@ -179,30 +182,47 @@ public:
     // start-up runs exactly as without the agent.
     void measureWhenShown(const Options &o, const std::function<void(Agent &)> &taps)
     {
+        whenShown([this, o, taps] { measure(o, taps); });
+    }
+
+    void whenShown(const std::function<void()> &run)
+    {
         auto *poll = new QTimer(m_window);
         poll->start(10);
-        QObject::connect(poll, &QTimer::timeout, m_window, [this, poll, o, taps] {
+        QObject::connect(poll, &QTimer::timeout, m_window, [this, poll, run] {
             if (!m_shownFrame)
                 return;
             poll->deleteLater();
-            measure(o, taps);
+            run();
         });
     }
 
     void measure(const Options &o, const std::function<void(Agent &)> &taps)
     {
+        measureIdle(o);
+        probeStall(o.stallMs);
+        if (taps)
+            taps(*this);
+        say("done");
+    }
+
+    // Memory after the settle time, then CPU, frames and (given a count of
+    // them) canvas paints over the idle time.
+    void measureIdle(const Options &o, const std::function<int()> &paints = nullptr)
+    {
         pause(o.settleMs);
         say("rss " + QByteArray::number(rssMiB(), 'f', 1));
         const double c0 = cpuSeconds();
+        const int f0 = m_frames;
+        const int p0 = paints ? paints() : 0;
         const qint64 w0 = bootNs();
         pause(o.idleMs);
         const double seconds = (bootNs() - w0) / 1e9;
         say("cpu " + QByteArray::number(100.0 * (cpuSeconds() - c0) / seconds, 'f', 2) + ' '
             + QByteArray::number(seconds, 'f', 1));
-        probeStall(o.stallMs);
-        if (taps)
-            taps(*this);
-        say("done");
+        say("fps " + QByteArray::number((m_frames - f0) / seconds, 'f', 2));
+        if (paints)
+            say("paints " + QByteArray::number((paints() - p0) / seconds, 'f', 2));
     }
 
     std::function<bool()> shown;
@@ -216,6 +236,7 @@ private:
     std::atomic<bool> m_tapPending{false};
     std::atomic<bool> m_openSynced{false};
     std::atomic<qint64> m_tapDone{0};
+    std::atomic<int> m_frames{0};
 };
 
 // "--settle MS --idle MS --stall MS" from the arguments, defaults otherwise.

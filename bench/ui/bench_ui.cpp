@@ -15,9 +15,14 @@
 // The measured processes are bench_hello and this program again with --panel
 // (the panel's own start-up, as main() runs it, plus the frame hooks).
 //
+// With --page URL (a qrc URL of a page) only the panel runs: resident memory,
+// CPU, frames and canvas paints a second with the work screen, then the same
+// once that page is shown in its place (the temperature history, for one).
+//
 // Usage: bench_ui --root <installed panel root> [--runs N] [--settle MS]
 //                 [--idle MS] [--stall MS] [--rounds N] [--only TEXT]
 //                 [--hello PATH] [--presssim PATH]
+//        bench_ui --root <installed panel root> --page URL [--settle MS] [--idle MS]
 // (--rounds: visits of each route, default 2; --only: the routes whose name holds TEXT)
 // Prints a table (markdown) of figures; nothing is judged. Tap cells read
 // "first visit / second visit" in ms from the press to the frame; for text
@@ -51,6 +56,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSocketNotifier>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -150,8 +156,13 @@ class ClickStamp : public QObject
     Q_OBJECT
 public:
     qint64 ns = 0;
+    int hits = 0;
 public slots:
-    void hit() { ns = UiAgent::bootNs(); }
+    void hit()
+    {
+        ns = UiAgent::bootNs();
+        ++hits;
+    }
 };
 
 QObject *tapWindowArea(QQuickItem *item, QPointF scenePos)
@@ -277,9 +288,40 @@ void runRoutes(UiAgent::Agent &a, int rounds)
     }
 }
 
+// Counts the paints of the canvases (object name "canvas") of a page.
+void countPaints(QObject *page, ClickStamp *counter)
+{
+    if (!page)
+        return;
+    const QList<QObject *> canvases = page->findChildren<QObject *>(QStringLiteral("canvas"));
+    for (QObject *c : canvases)
+        QObject::connect(c, SIGNAL(painted()), counter, SLOT(hit()));
+}
+
+// The work screen idle, then the page at url in its place.
+void measurePage(UiAgent::Agent &a, const UiAgent::Options &o, const QString &url)
+{
+    QQuickWindow *w = a.window();
+    ClickStamp work;
+    countPaints(currentPage(w), &work);
+    a.measureIdle(o, [&] { return work.hits; });
+    ClickStamp page;
+    showPage(w, url);
+    // A page that cannot be made leaves the work screen in place.
+    QQuickItem *shown = currentPage(w);
+    const bool ok = shown && describe(shown) == QUrl(url).fileName();
+    say("page " + (ok ? describe(shown) : QStringLiteral("-")).toUtf8());
+    if (ok) {
+        countPaints(shown, &page);
+        a.measureIdle(o, [&] { return page.hits; });
+    }
+    say("done");
+}
+
 UiAgent::Agent *g_agent = nullptr;
 UiAgent::Options g_opts;
 int g_rounds = 2;
+QString g_page;   // --page: measure this page instead of the taps
 
 bool holdsWorkScreen(QQuickWindow *w)
 {
@@ -299,7 +341,10 @@ public:
                 QCoreApplication::instance()->removeEventFilter(this);
                 g_agent = new UiAgent::Agent(w);
                 g_agent->shown = [w] { return holdsWorkScreen(w); };
-                g_agent->measureWhenShown(g_opts, [](UiAgent::Agent &a) { runRoutes(a, g_rounds); });
+                if (g_page.isEmpty())
+                    g_agent->measureWhenShown(g_opts, [](UiAgent::Agent &a) { runRoutes(a, g_rounds); });
+                else
+                    g_agent->whenShown([] { measurePage(*g_agent, g_opts, g_page); });
             }
         }
         return false;
@@ -324,6 +369,9 @@ int runPanel(int argc, char *argv[])
     const int only = args.indexOf(QStringLiteral("--only"));
     if (only >= 0 && only + 1 < args.size())
         g_only = args.at(only + 1);
+    const int page = args.indexOf(QStringLiteral("--page"));
+    if (page >= 0 && page + 1 < args.size())
+        g_page = args.at(page + 1);
     qAddPreRoutine(watchWindows);
     return ACppMain::run_application(argc, argv);
 }
@@ -353,6 +401,16 @@ std::pair<double, double> medianMax(std::vector<double> v)
     return {v[v.size() / 2], v.back()};
 }
 
+// Runs events until stamp is set, for a second at most: the ms from t0 to it, -1 if never.
+double msUntil(const qint64 &stamp, qint64 t0)
+{
+    QElapsedTimer limit;
+    limit.start();
+    while (stamp == 0 && limit.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return stamp ? (stamp - t0) / 1e6 : -1;
+}
+
 // A report written on the pty to the link's temperature signal, n times; and,
 // as the reference, the same bytes written to the moment the reading end is
 // told they are there.
@@ -378,12 +436,9 @@ int runLatency(int n)
             t1 = 0;
             t0 = UiAgent::bootNs();
             peer.write(report(1600 + i));
-            QElapsedTimer limit;
-            limit.start();
-            while (t1 == 0 && limit.elapsed() < 1000)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            if (t1)
-                raw.push_back((t1 - t0) / 1e6);
+            const double ms = msUntil(t1, t0);
+            if (ms >= 0)
+                raw.push_back(ms);
             UiAgent::pause(20);
         }
     }
@@ -407,12 +462,9 @@ int runLatency(int n)
         t1 = 0;
         const qint64 t0 = UiAgent::bootNs();
         peer.write(report(int(want)));
-        QElapsedTimer limit;
-        limit.start();
-        while (t1 == 0 && limit.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        if (t1)
-            link.push_back((t1 - t0) / 1e6);
+        const double ms = msUntil(t1, t0);
+        if (ms >= 0)
+            link.push_back(ms);
         UiAgent::pause(50 + (i % 7) * 13);   // off the poll's beat
     }
     const auto r = medianMax(raw), l = medianMax(link);
@@ -431,11 +483,19 @@ struct Figures {
         QString opened;
     };
     QList<Tap> taps;
+    // Each idle measurement in turn; with --page: the work screen, then the page.
+    struct Idle {
+        double rss = -1, cpu = -1, cpuSeconds = 0, fps = -1, paints = -1;
+    };
+    QList<Idle> idles;
+    QString page;   // the file of the page shown, "-" if none
     bool done = false;
 };
 
 // Runs one measured process; full: until "done", else until its screen is shown.
-Figures runChild(const QString &program, const QStringList &args, bool full, int timeoutMs)
+// onLine sees each line of the process as it comes.
+Figures runChild(const QString &program, const QStringList &args, bool full, int timeoutMs,
+                 const std::function<void(const QString &)> &onLine = nullptr)
 {
     Figures f;
     QProcess p;
@@ -461,16 +521,26 @@ Figures runChild(const QString &program, const QStringList &args, bool full, int
         while ((nl = out.indexOf('\n')) >= 0) {
             const QString line = QString::fromUtf8(out.left(nl));
             out.remove(0, nl + 1);
+            if (onLine)
+                onLine(line);
             const QStringList w = line.split(QLatin1Char(' '));
             if (w.at(0) == QLatin1String("frame") && w.size() == 2)
                 f.frameMs = (w.at(1).toLongLong() - t0) / 1e6;
             else if (w.at(0) == QLatin1String("ready") && w.size() == 2)
                 f.readyMs = (w.at(1).toLongLong() - t0) / 1e6;
-            else if (w.at(0) == QLatin1String("rss"))
+            else if (w.at(0) == QLatin1String("rss")) {
                 f.rss = w.value(1).toDouble();
-            else if (w.at(0) == QLatin1String("cpu")) {
-                f.cpu = w.value(1).toDouble();
-                f.cpuSeconds = w.value(2).toDouble();
+                f.idles.append(Figures::Idle());
+                f.idles.last().rss = f.rss;
+            } else if (w.at(0) == QLatin1String("cpu") && !f.idles.isEmpty()) {
+                f.cpu = f.idles.last().cpu = w.value(1).toDouble();
+                f.cpuSeconds = f.idles.last().cpuSeconds = w.value(2).toDouble();
+            } else if (w.at(0) == QLatin1String("fps") && !f.idles.isEmpty()) {
+                f.idles.last().fps = w.value(1).toDouble();
+            } else if (w.at(0) == QLatin1String("paints") && !f.idles.isEmpty()) {
+                f.idles.last().paints = w.value(1).toDouble();
+            } else if (w.at(0) == QLatin1String("page")) {
+                f.page = w.value(1);
             } else if (w.at(0) == QLatin1String("stall")) {
                 f.stall = w.value(1).toDouble();
                 f.stallP99 = w.value(2).toDouble();
@@ -516,8 +586,46 @@ void row(const QString &what, const QString &hello, const QString &panel, const 
            qPrintable(ratioText), qPrintable(target));
 }
 
+void row2(const QString &what, const QString &a, const QString &b)
+{
+    printf("| %s | %s | %s |\n", qPrintable(what), qPrintable(a), qPrintable(b));
+}
+
+// The panel with the work screen, then with the page at url in its place.
+int runPage(SimProcess &sim, const QString &self, const UiAgent::Options &o, const QString &url)
+{
+    // Idle means the platen at its set point, as most of a working day: no
+    // temperature text changing on every report. The panel sends its set point
+    // once connected, so the platen is put there as each idle time begins.
+    auto atSetPoint = [&sim](const QString &line) {
+        if (!line.startsWith(QLatin1String("rss ")))
+            return;
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("target ([0-9.]+) C")).match(sim.control(QStringLiteral("status")));
+        if (m.hasMatch())
+            sim.control(QStringLiteral("temp ") + m.captured(1));
+    };
+    const QStringList args = {QStringLiteral("--panel"), QStringLiteral("--page"), url, QStringLiteral("--settle"),
+                              QString::number(o.settleMs), QStringLiteral("--idle"), QString::number(o.idleMs)};
+    const Figures p = runChild(self, args, true, 2 * (o.settleMs + o.idleMs) + 60000, atSetPoint);
+    if (p.page.isEmpty() || p.page == QLatin1String("-")) {
+        fprintf(stderr, "bench_ui: the page %s was not shown\n", qPrintable(url));
+        return 1;
+    }
+    const Figures::Idle none;
+    const Figures::Idle work = p.idles.value(0, none), page = p.idles.value(1, none);
+    printf("| figure | work screen | %s |\n|---|---:|---:|\n", qPrintable(p.page));
+    row2(QStringLiteral("resident memory %1 s after shown, MiB").arg(o.settleMs / 1000.0, 0, 'f', 0), num(work.rss),
+         num(page.rss));
+    row2(QStringLiteral("CPU while idle and polling, %1 s, % of one core").arg(work.cpuSeconds, 0, 'f', 0),
+         num(work.cpu, 2), num(page.cpu, 2));
+    row2(QStringLiteral("frames a second"), num(work.fps, 2), num(page.fps, 2));
+    row2(QStringLiteral("canvas paints a second"), num(work.paints, 2), num(page.paints, 2));
+    return p.done ? 0 : 1;
+}
+
 int runHarness(const QString &root, const QString &simBinary, const QString &hello, int runs,
-               const UiAgent::Options &o, const QStringList &routeArgs)
+               const UiAgent::Options &o, const QStringList &routeArgs, const QString &page)
 {
     const QString project = root + Platform::panelPath(Platform::PanelPath::ProjectDir);
     if (!QFileInfo::exists(project + QStringLiteral("/Config"))) {
@@ -533,6 +641,11 @@ int runHarness(const QString &root, const QString &simBinary, const QString &hel
         return 1;
     }
     const QString self = QCoreApplication::applicationFilePath();
+    if (!page.isEmpty()) {
+        const int rc = runPage(sim, self, o, page);
+        sim.stop();
+        return rc;
+    }
     const QStringList measure = {QStringLiteral("--settle"), QString::number(o.settleMs), QStringLiteral("--idle"),
                                  QString::number(o.idleMs), QStringLiteral("--stall"), QString::number(o.stallMs)};
     const int fullTimeout = o.settleMs + o.idleMs + o.stallMs + 180000;
@@ -652,6 +765,7 @@ int main(int argc, char *argv[])
     int runs = 3;
     UiAgent::Options o;
     QStringList routeArgs;   // --rounds, --only: passed to the panel
+    QString page;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -672,9 +786,12 @@ int main(int argc, char *argv[])
             hello = args.at(++i);
         else if (a == QLatin1String("--presssim") && hasValue)
             simBinary = args.at(++i);
+        else if (a == QLatin1String("--page") && hasValue)
+            page = args.at(++i);
         else {
             fprintf(stderr, "usage: bench_ui --root <installed panel root> [--runs N] [--settle MS] [--idle MS] "
-                            "[--stall MS] [--rounds N] [--only TEXT] [--hello PATH] [--presssim PATH]\n");
+                            "[--stall MS] [--rounds N] [--only TEXT] [--hello PATH] [--presssim PATH]\n"
+                            "       bench_ui --root <installed panel root> --page URL [--settle MS] [--idle MS]\n");
             return 2;
         }
     }
@@ -682,7 +799,7 @@ int main(int argc, char *argv[])
         fprintf(stderr, "bench_ui: no panel root (--root or PRESSDECK_PANEL_ROOT)\n");
         return 2;
     }
-    return runHarness(QDir(root).absolutePath(), simBinary, hello, runs, o, routeArgs);
+    return runHarness(QDir(root).absolutePath(), simBinary, hello, runs, o, routeArgs, page);
 }
 
 #include "bench_ui.moc"
