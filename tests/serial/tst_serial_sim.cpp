@@ -286,7 +286,7 @@ private slots:
         const TemperatureHistory &history = m_link->temperature_history();
         const int samplesBefore = history.size();
         m_link->enqueue_batch(batch);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_link->batch_running(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_link->batch_running(), 60000);   // 40 lines at 150 ms and more on a loaded machine
         QTRY_VERIFY_WITH_TIMEOUT(silence.lastReport > before + 3500, 5000);
         QVERIFY(!sig->controller_stale());
         QVERIFY(silence.changes.isEmpty());

@@ -52,12 +52,15 @@ public:
         return true;
     }
 
-    // The far end goes away: closing the master hangs the line up.
+    // The far end goes away: closing the master hangs the line up. The link goes
+    // too: its pty number is free again and another test's new pty may take it.
     void hangUp()
     {
         m_notifier.reset();
-        if (m_master >= 0)
+        if (m_master >= 0) {
             ::close(m_master);
+            QFile::remove(m_link);
+        }
         if (m_slave >= 0)
             ::close(m_slave);
         m_master = m_slave = -1;
