@@ -316,12 +316,18 @@ Window {
         }
     }
 
-    KeyBoard {
+    // Made when first shown, not at start, and kept from then on.
+    Loader {
         id: m_keyboard
         objectName: "moveKeyBoard"
         anchors.centerIn: parent
         z: 30
+        active: visible || status === Loader.Ready
         visible: m_para.isShowMoveKeyBoard && m_para.enableShowMoveKeyBoard
+        sourceComponent: KeyBoard {
+            // Made while shown: no visibility change tells it to fill its line.
+            Component.onCompleted: if (visible) reload()
+        }
     }
 
     // Twin of the pop-up keyboard; nothing asks for it, so it is made when first

@@ -49,7 +49,12 @@ void BaseParameter::write_key(const QString &fileName, const QString &key, const
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     QSettings s(fileName, QSettings::IniFormat);
     s.setIniCodec("UTF-8");
-    s.setValue(GlobalPara::settings_key(key, group), value);
+    const QString k = GlobalPara::settings_key(key, group);
+    // The file already says so: no rewrite, no wait for the disk (screens write
+    // the same values again on every visit).
+    if (s.status() == QSettings::NoError && s.contains(k) && GlobalPara::to_text(s.value(k)) == value)
+        return;
+    s.setValue(k, value);
     if (!IniFile::sync(s))
         qDebug() << "could not write" << key << "to" << fileName;
 }

@@ -83,7 +83,11 @@ void GlobalPara::set_para(const QString &key, const QString &value, const QStrin
 {
     if (!m_settings)
         init_parameters();
-    m_settings->setValue(settings_key(key, group), value);
+    const QString k = settings_key(key, group);
+    // Screens store the same values again on every visit; only a change is saved.
+    if (m_settings->contains(k) && to_text(m_settings->value(k)) == value)
+        return;
+    m_settings->setValue(k, value);
     schedule_save();
 }
 
@@ -116,6 +120,11 @@ void GlobalPara::schedule_save()
         m_flush->start();
     else if (!QCoreApplication::instance())
         save();
+}
+
+bool GlobalPara::save_pending() const
+{
+    return m_flush && m_flush->isActive();
 }
 
 void GlobalPara::save()

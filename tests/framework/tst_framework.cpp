@@ -293,9 +293,18 @@ void TstFramework::store_survives_new_instance()
     GlobalPara *p = GlobalPara::get_instance();
     p->set_para(QStringLiteral("m_strMaterialSelName"), QStringLiteral("棉布, 2"));
     // Reaches the disk within a second without an explicit save.
-    QTRY_VERIFY_WITH_TIMEOUT(QSettings(p->file_name(), QSettings::IniFormat).contains(QStringLiteral("m_strMaterialSelName")), 1000);
+    // (The factory store already has the key: the value is what tells.)
+    QTRY_COMPARE_WITH_TIMEOUT(GlobalPara::to_text(QSettings(p->file_name(), QSettings::IniFormat).value(QStringLiteral("m_strMaterialSelName"))),
+                              QStringLiteral("棉布, 2"), 1000);
     p->init_parameters(panel.configDir());   // a fresh instance of the store
     QCOMPARE(p->get_para(QStringLiteral("m_strMaterialSelName")), QStringLiteral("棉布, 2"));
+
+    // The same value again is no change: nothing is due to be saved.
+    p->save();
+    p->set_para(QStringLiteral("m_strMaterialSelName"), QStringLiteral("棉布, 2"));
+    QVERIFY(!p->save_pending());
+    p->set_para(QStringLiteral("m_strMaterialSelName"), QStringLiteral("棉布, 3"));
+    QVERIFY(p->save_pending());
 }
 
 void TstFramework::store_survives_sigkill_mid_burst()
@@ -362,7 +371,31 @@ void TstFramework::path_file_parameters()
     QCOMPARE(m.try_get_path_fp_para(dir.path(), QStringLiteral("Nope"), QStringLiteral("x.ini"),
                                     QStringLiteral("k"), QStringLiteral("dflt")),
              QStringLiteral("dflt"));
-    QVERIFY(QFile::exists(dir.path() + QStringLiteral("/Production/ProductionCount.ini")));
+    const QString file = dir.path() + QStringLiteral("/Production/ProductionCount.ini");
+    QVERIFY(QFile::exists(file));
+
+    // A file is replaced whole on every write (a new inode); the same value again
+    // leaves it alone, anything else still reaches it.
+    const auto inode = [&file] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const auto put = [&](const char *key, const char *value) {
+        m.set_path_fp_para(dir.path(), QStringLiteral("Production"), QStringLiteral("ProductionCount.ini"),
+                           QLatin1String(key), QLatin1String(value));
+    };
+    const ino_t first = inode();
+    put("2026/12/11", "3");
+    QCOMPARE(inode(), first);
+    put("2026/12/11", "03");
+    const ino_t second = inode();
+    QVERIFY(second != first);
+    QCOMPARE(m.try_get_path_fp_para(dir.path(), QStringLiteral("Production"), QStringLiteral("ProductionCount.ini"),
+                                    QStringLiteral("2026/12/11"), QString()),
+             QStringLiteral("03"));
+    put("2026/12/12", "");   // a new key, even an empty one
+    QVERIFY(inode() != second);
+    QVERIFY(QSettings(file, QSettings::IniFormat).contains(QStringLiteral("2026/12/12")));
 }
 
 void TstFramework::msleep_keeps_event_loop_running()

@@ -28,6 +28,8 @@ public:
 
     // Writes pending changes now.
     Q_INVOKABLE void save();
+    // A change waits to be written (changes are coalesced for a short while).
+    bool save_pending() const;
     QString file_name() const;
 
     // Delay between a change and its write (ms); tests shorten it.

@@ -274,12 +274,12 @@ UiCase {
         win.clear_childs(win.dialogArea)
         win.para.enableShowMoveKeyBoard = true
         win.para.isShowMoveKeyBoard = true
-        checkTexts("keyboard", win.moveKeyBoard, bad)
+        checkTexts("keyboard", win.moveKeyBoard.item, bad)
         // The number pad's title is the name of the field it edits: the longest ones.
         var fields = ["温度校正", "P过冲参数", "全功率温差"]
         for (var f = 0; f < fields.length; ++f) {
             win.para.targetName = qsTranslate("CtrlTemperature", fields[f])
-            checkTexts("keyboard", win.moveKeyBoard, bad)
+            checkTexts("keyboard", win.moveKeyBoard.item, bad)
         }
         win.para.targetName = ""
         win.para.isShowMoveKeyBoard = false

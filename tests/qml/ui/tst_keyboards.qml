@@ -11,7 +11,7 @@ UiCase {
         openWindow()
         page = win.show_qml(Qt.resolvedUrl("InputPage.qml"), win.pageArea)
         verify(page !== null)
-        board = win.moveKeyBoard
+        board = win.moveKeyBoard   // a loader: the pad is made when first shown
     }
 
     function key(id) {
@@ -61,8 +61,8 @@ UiCase {
         field.text = row.start
         openKeyboardOn(field)
         // The line starts with the field's text, all selected.
-        compare(board.line.text, row.start)
-        compare(board.line.selectedText, row.start)
+        compare(board.item.line.text, row.start)
+        compare(board.item.line.selectedText, row.start)
         if (row.keys === "")
             mouseClick(key("clear"))
         else if (row.keys !== null)
@@ -88,9 +88,9 @@ UiCase {
         openInputPage()
         page.field.text = "abcd"
         openKeyboardOn(page.field)
-        board.line.select(row.from, row.to)
+        board.item.line.select(row.from, row.to)
         mouseClick(key("Del"))
-        compare(board.line.text, row.result)
+        compare(board.item.line.text, row.result)
     }
 
     function test_character_replaces_selection_then_cancel() {
@@ -99,7 +99,7 @@ UiCase {
         openKeyboardOn(page.field)
         type("4")
         mouseClick(key("00"))
-        compare(board.line.text, "400")
+        compare(board.item.line.text, "400")
         cpp_tool.clear_sent()
         mouseClick(key("cancel"))
         compare(board.visible, false)
@@ -112,10 +112,10 @@ UiCase {
         openInputPage()
         win.para.open_keyboard()
         tryCompare(board, "visible", true)
-        board.line.text = "5"
+        board.item.line.text = "5"
         mouseClick(key("1"))
         mouseClick(key("cancel"))
-        compare(board.line.text, "5")
+        compare(board.item.line.text, "5")
         compare(board.visible, true)
     }
 
