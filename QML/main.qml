@@ -208,6 +208,13 @@ Window {
         onUpdate_chosematerial: mainwindow.add_qml("qrc:/Module/ChoseMaterial.qml", m_front)
     }
 
+    // The work screen's pictures, decoded ahead and kept (not shown).
+    Loader {
+        id: m_pictures
+        objectName: "workPictures"
+        source: "qrc:/ZuzAvaza_new/Design/ZuzAvazaPictures.qml"
+    }
+
     // ---- layers, bottom to top ----
 
     // Pages, their overlays and dialogs. While the controller is silent they

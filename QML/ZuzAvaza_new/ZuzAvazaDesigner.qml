@@ -19,7 +19,6 @@ Item {
 
     Component.onCompleted: {
         m_para.software_title = "Press Deck " + m_para.software_vision
-        bk.source = "qrc:/ZuzAvaza_new/Image/" + cpp_para.try_get_para("backimg", "壁纸1.png")
     }
 
     Connections {
@@ -32,6 +31,8 @@ Item {
         objectName: "background"
         anchors.fill: parent
         fillMode: Image.Stretch
+        // Set as the page is made, before the page code runs (see the work area).
+        source: "qrc:/ZuzAvaza_new/Image/" + cpp_para.try_get_para("backimg", "壁纸1.png")
     }
 
     Item {

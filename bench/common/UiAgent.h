@@ -9,6 +9,7 @@
 // Output lines on stdout, one figure each:
 //   frame <ns>          first frame (boot clock)
 //   ready <ns>          first frame of the screen that counts as shown
+//   complete <ns>       first frame of that screen complete (when asked for)
 //   rss <MiB>           VmRSS after the settle time
 //   cpu <percent> <s>   CPU of one core over the idle time
 //   fps <per second>    frames drawn over the idle time
@@ -129,6 +130,8 @@ public:
         QObject::connect(w, &QQuickWindow::beforeSynchronizing, w, [this] {
             if (!m_shownSynced && shown && shown())
                 m_shownSynced = true;
+            if (!m_completeSynced && complete && complete())
+                m_completeSynced = true;
             if (m_tapPending && !m_openSynced && opened && opened())
                 m_openSynced = true;
         }, Qt::DirectConnection);
@@ -139,6 +142,8 @@ public:
                 say("frame " + QByteArray::number(now));
             if (m_shownSynced && !m_shownFrame.exchange(true))
                 say("ready " + QByteArray::number(now));
+            if (m_completeSynced && !m_completeFrame.exchange(true))
+                say("complete " + QByteArray::number(now));
             if (m_openSynced && m_tapPending && m_tapDone == 0)
                 m_tapDone = now;
         }, Qt::DirectConnection);
@@ -190,7 +195,9 @@ public:
         auto *poll = new QTimer(m_window);
         poll->start(10);
         QObject::connect(poll, &QTimer::timeout, m_window, [this, poll, run] {
-            if (!m_shownFrame)
+            // A screen that is still being made (the panel's work screen waits in
+            // a pause of its start, with the event loop running) is left to finish.
+            if (!m_shownFrame || (complete && !m_completeFrame))
                 return;
             poll->deleteLater();
             run();
@@ -226,6 +233,7 @@ public:
     }
 
     std::function<bool()> shown;
+    std::function<bool()> complete;   // optional: when the shown screen is complete
     std::function<bool()> opened;
 
 private:
@@ -233,6 +241,8 @@ private:
     std::atomic<bool> m_anyFrame{false};
     std::atomic<bool> m_shownSynced{false};
     std::atomic<bool> m_shownFrame{false};
+    std::atomic<bool> m_completeSynced{false};
+    std::atomic<bool> m_completeFrame{false};
     std::atomic<bool> m_tapPending{false};
     std::atomic<bool> m_openSynced{false};
     std::atomic<qint64> m_tapDone{0};

@@ -329,6 +329,17 @@ bool holdsWorkScreen(QQuickWindow *w)
     return page && page->objectName() == QLatin1String("ZuzAvazaDesigner");
 }
 
+// The work screen has finished its start: it shows the actual temperature, the
+// last thing it asks for as it is made (after the link pause of its download).
+bool workScreenComplete(QQuickWindow *w)
+{
+    QQuickItem *page = currentPage(w);
+    if (!page || page->objectName() != QLatin1String("ZuzAvazaDesigner"))
+        return false;
+    auto *t = page->findChild<QObject *>(QStringLiteral("actTemperature"));
+    return t && !t->property("text").toString().isEmpty();
+}
+
 // Hooks the main window as it is shown, before its first frame.
 class ShowWatcher : public QObject
 {
@@ -341,6 +352,7 @@ public:
                 QCoreApplication::instance()->removeEventFilter(this);
                 g_agent = new UiAgent::Agent(w);
                 g_agent->shown = [w] { return holdsWorkScreen(w); };
+                g_agent->complete = [w] { return workScreenComplete(w); };
                 if (g_page.isEmpty())
                     g_agent->measureWhenShown(g_opts, [](UiAgent::Agent &a) { runRoutes(a, g_rounds); });
                 else
@@ -475,7 +487,7 @@ int runLatency(int n)
 // ---------------------------------------------------------------- the harness (parent)
 
 struct Figures {
-    double frameMs = -1, readyMs = -1, rss = -1, cpu = -1, cpuSeconds = 0, stall = -1, stallP99 = -1;
+    double frameMs = -1, readyMs = -1, completeMs = -1, rss = -1, cpu = -1, cpuSeconds = 0, stall = -1, stallP99 = -1;
     struct Tap {
         QString name;     // "<round> <route>"
         double ms = -1;   // press to frame
@@ -510,7 +522,9 @@ Figures runChild(const QString &program, const QStringList &args, bool full, int
     QElapsedTimer limit;
     limit.start();
     const QRegularExpression tapRe(QStringLiteral("^tap (\\S+) \"(.*)\" (\\S+) (\\S+) ?(.*)$"));
-    while (limit.elapsed() < timeoutMs && !f.done && (full || f.readyMs < 0)) {
+    // The panel also says when its screen is complete; the hello-world has nothing more to do.
+    const bool waitComplete = args.contains(QStringLiteral("--panel"));
+    while (limit.elapsed() < timeoutMs && !f.done && (full || f.readyMs < 0 || (waitComplete && f.completeMs < 0))) {
         if (!p.waitForReadyRead(200)) {
             if (p.state() != QProcess::Running)
                 break;
@@ -528,6 +542,8 @@ Figures runChild(const QString &program, const QStringList &args, bool full, int
                 f.frameMs = (w.at(1).toLongLong() - t0) / 1e6;
             else if (w.at(0) == QLatin1String("ready") && w.size() == 2)
                 f.readyMs = (w.at(1).toLongLong() - t0) / 1e6;
+            else if (w.at(0) == QLatin1String("complete") && w.size() == 2)
+                f.completeMs = (w.at(1).toLongLong() - t0) / 1e6;
             else if (w.at(0) == QLatin1String("rss")) {
                 f.rss = w.value(1).toDouble();
                 f.idles.append(Figures::Idle());
@@ -650,19 +666,21 @@ int runHarness(const QString &root, const QString &simBinary, const QString &hel
                                  QString::number(o.idleMs), QStringLiteral("--stall"), QString::number(o.stallMs)};
     const int fullTimeout = o.settleMs + o.idleMs + o.stallMs + 180000;
 
-    std::vector<double> helloFrames, panelFrames;
+    std::vector<double> helloFrames, panelFrames, panelComplete;
     Figures h, p;
     for (int i = 1; i <= runs; ++i) {
         const bool last = i == runs;
         h = runChild(hello, measure, last, last ? fullTimeout : 30000);
         p = runChild(self, QStringList{QStringLiteral("--panel")} + measure + routeArgs, last,
                      last ? fullTimeout : 30000);
-        fprintf(stderr, "run %d: hello %.1f ms, panel %.1f ms (first frame %.1f ms)\n", i, h.readyMs, p.readyMs,
-                p.frameMs);
+        fprintf(stderr, "run %d: hello %.1f ms, panel %.1f ms (first frame %.1f ms, complete %.1f ms)\n", i, h.readyMs,
+                p.readyMs, p.frameMs, p.completeMs);
         if (h.readyMs >= 0)
             helloFrames.push_back(h.readyMs);
         if (p.readyMs >= 0)
             panelFrames.push_back(p.readyMs);
+        if (p.completeMs >= 0)
+            panelComplete.push_back(p.completeMs);
     }
     sim.stop();
 
@@ -677,10 +695,13 @@ int runHarness(const QString &root, const QString &simBinary, const QString &hel
         return m.hasMatch() ? m.captured(field).toDouble() : -1.0;
     };
 
-    const double hf = median(helloFrames), pf = median(panelFrames);
+    const double hf = median(helloFrames), pf = median(panelFrames), pc = median(panelComplete);
     printf("| figure | hello-world | panel | ratio | target |\n|---|---:|---:|---:|---|\n");
     row(QStringLiteral("start to first frame of the work screen, ms (median of %1)").arg(runs), num(hf), num(pf),
         ratio(pf, hf), QStringLiteral("≤ 2x"));
+    row(QStringLiteral("start to first frame of the complete work screen (actual temperature shown), ms (median of %1)")
+            .arg(runs),
+        num(hf), num(pc), ratio(pc, hf), QStringLiteral("≤ 2x"));
     row(QStringLiteral("resident memory, work screen shown and polling, MiB"), num(h.rss), num(p.rss),
         ratio(p.rss, h.rss), QStringLiteral("≤ 1.5x"));
     row(QStringLiteral("idle CPU while polling, %1 s, % of one core").arg(p.cpuSeconds, 0, 'f', 0), num(h.cpu, 2),

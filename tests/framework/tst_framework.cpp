@@ -371,31 +371,43 @@ void TstFramework::path_file_parameters()
     QCOMPARE(m.try_get_path_fp_para(dir.path(), QStringLiteral("Nope"), QStringLiteral("x.ini"),
                                     QStringLiteral("k"), QStringLiteral("dflt")),
              QStringLiteral("dflt"));
-    const QString file = dir.path() + QStringLiteral("/Production/ProductionCount.ini");
-    QVERIFY(QFile::exists(file));
+    QVERIFY(QFile::exists(dir.path() + QStringLiteral("/Production/ProductionCount.ini")));
 
     // A file is replaced whole on every write (a new inode); the same value again
     // leaves it alone, anything else still reaches it.
+    const QString file = dir.path() + QStringLiteral("/M1.ini");
+    const QString key = QStringLiteral("m_nCurCountIndexL");
     const auto inode = [&file] {
         struct stat st {};
         return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
     };
-    const auto put = [&](const char *key, const char *value) {
-        m.set_path_fp_para(dir.path(), QStringLiteral("Production"), QStringLiteral("ProductionCount.ini"),
-                           QLatin1String(key), QLatin1String(value));
+    const auto text = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
+    BaseParameter::write_key(file, key, QStringLiteral("0"));
     const ino_t first = inode();
-    put("2026/12/11", "3");
+    BaseParameter::write_key(file, key, QStringLiteral("0"));
     QCOMPARE(inode(), first);
-    put("2026/12/11", "03");
-    const ino_t second = inode();
-    QVERIFY(second != first);
-    QCOMPARE(m.try_get_path_fp_para(dir.path(), QStringLiteral("Production"), QStringLiteral("ProductionCount.ini"),
-                                    QStringLiteral("2026/12/11"), QString()),
-             QStringLiteral("03"));
-    put("2026/12/12", "");   // a new key, even an empty one
-    QVERIFY(inode() != second);
-    QVERIFY(QSettings(file, QSettings::IniFormat).contains(QStringLiteral("2026/12/12")));
+    BaseParameter::write_key(file, key, QStringLiteral("1"));
+    QVERIFY(inode() != first);
+    QVERIFY(text().contains("m_nCurCountIndexL=1\n"));
+
+    // Rewritten by other means to the same size and file time: QSettings would
+    // take its cached copy for the file; the check reads the file.
+    const QDateTime mtime = QFileInfo(file).lastModified();
+    QByteArray other = text();
+    other.replace("m_nCurCountIndexL=1", "m_nCurCountIndexL=2");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(other), qint64(other.size()));
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(mtime, QFileDevice::FileModificationTime));
+    }
+    BaseParameter::write_key(file, key, QStringLiteral("1"));
+    QVERIFY(text().contains("m_nCurCountIndexL=1\n"));
 }
 
 void TstFramework::msleep_keeps_event_loop_running()

@@ -24,6 +24,8 @@ public:
     static QString try_get_path_fp_para(const QString &path, const QString &folder, const QString &file,
                                         const QString &key, const QString &defaultValue);
 
+    // The file has key=value in its general section, value written as it is.
+    static bool holds_plain(const QString &fileName, const QString &key, const QString &value);
     static void write_key(const QString &fileName, const QString &key, const QString &value,
                           const QString &group = QStringLiteral("General"));
     static QString read_key(const QString &fileName, const QString &key, const QString &defaultValue,

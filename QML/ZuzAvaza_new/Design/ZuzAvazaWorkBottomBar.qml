@@ -11,10 +11,11 @@ Item {
     property int nState: Rules.Idle
     readonly property bool isRun: nState !== Rules.Idle
     property bool bReady: false
-    property int m_nRunMode: 0
+    // Read from the store as the bar is made (see the top bar).
+    property int m_nRunMode: Rules.toInt(cpp_para.try_get_para("m_nRunMode", "0"))
     property int nProductionDone: 0
-    property string strUserName: ""
-    property string strMaterialName: ""
+    property string strUserName: cpp_para.try_get_para("m_curUserName", "Guest")
+    property string strMaterialName: cpp_para.try_get_para("m_strMaterialSelName", "M1")
 
     readonly property var keys: Rules.bottomKeys(nState, m_nRunMode, bReady)
 
@@ -31,12 +32,6 @@ Item {
         }
         nState = Rules.Busy
         send("Qml##autostart")
-    }
-
-    Component.onCompleted: {
-        strUserName = cpp_para.try_get_para("m_curUserName", "Guest")
-        strMaterialName = cpp_para.try_get_para("m_strMaterialSelName", "M1")
-        m_nRunMode = Rules.toInt(cpp_para.try_get_para("m_nRunMode", "0"))
     }
 
     Connections {

@@ -7,22 +7,16 @@ import "Application/js/application_rules.js" as Materials
 Item {
     id: topBar
 
-    property bool m_bUsePrdSet: false
+    // Read from the store as the bar is made, before any page code runs: the
+    // work screen's start-up link pause draws frames before the page is complete.
+    property bool m_bUsePrdSet: cpp_para.try_get_para("m_nUseProductionSet", "0") === "1"
     property bool bRun: false
-    property int nMaterialIndex: 0
-    property string strMaterialName: ""
-    property string strCount: "0"
-
-    Component.onCompleted: {
-        nMaterialIndex = Rules.toInt(cpp_para.try_get_para("m_strMaterialSelNameIndex", "0"))
-        strMaterialName = cpp_para.try_get_para("m_strMaterialSelName", "M1")
-        m_bUsePrdSet = cpp_para.try_get_para("m_nUseProductionSet", "0") === "1"
-        if (m_bUsePrdSet)
-            strCount = Rules.planText(0, cpp_para.try_get_para("m_nProductionSet", "0"))
-        else
-            // Same form as the live count, so a revisit does not show six digits.
-            strCount = Rules.countText(Rules.toNumber(cpp_para.try_get_para("m_nProductionCount", "0")))
-    }
+    property int nMaterialIndex: Rules.toInt(cpp_para.try_get_para("m_strMaterialSelNameIndex", "0"))
+    property string strMaterialName: cpp_para.try_get_para("m_strMaterialSelName", "M1")
+    // Same form as the live count, so a revisit does not show six digits.
+    property string strCount: cpp_para.try_get_para("m_nUseProductionSet", "0") === "1"
+                              ? Rules.planText(0, cpp_para.try_get_para("m_nProductionSet", "0"))
+                              : Rules.countText(Rules.toNumber(cpp_para.try_get_para("m_nProductionCount", "0")))
 
     Connections {
         target: cpp_signal

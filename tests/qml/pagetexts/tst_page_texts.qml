@@ -205,8 +205,10 @@ UiCase {
         }
         var name = url.replace("qrc:/ZuzAvaza_new/", "")
         // The alarm and preparing layers stay empty until the controller reports
-        // (tst_alarm_texts reads them); every other page has something to read.
-        if (checkTexts(name, page, bad) === 0 && name.indexOf("Alarm") < 0 && name.indexOf("Ready") < 0)
+        // (tst_alarm_texts reads them), the picture store is never shown; every
+        // other page has something to read.
+        if (checkTexts(name, page, bad) === 0 && name.indexOf("Alarm") < 0 && name.indexOf("Ready") < 0
+                && name.indexOf("Pictures") < 0)
             bad.push(name + " shows no text")
     }
 

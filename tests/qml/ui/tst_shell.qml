@@ -173,8 +173,55 @@ UiCase {
         cpp_para.set_para("backimg", "壁纸3.png")
         openWindow()
         var bk = win.pageArea.children[0].background
+        var stored = findChild(win.contentItem, "workPictures").item.wallpaper
         compare(String(bk.source), "qrc:/ZuzAvaza_new/Image/壁纸3.png")
+        compare(String(stored.source), String(bk.source))
         cpp_signal.update_zuzavaza_Backimg("壁纸5.png")
         compare(String(bk.source), "qrc:/ZuzAvaza_new/Image/壁纸5.png")
+        compare(String(stored.source), String(bk.source))
+    }
+
+    // Images below item with a source, depth first.
+    function imagesOf(item, out) {
+        for (var i = 0; i < item.children.length; ++i) {
+            var c = item.children[i]
+            if (c.fillMode !== undefined && c.source !== undefined && String(c.source) !== "")
+                out.push(c)
+            imagesOf(c, out)
+        }
+        return out
+    }
+
+    // The picture cache tells pictures apart by source and by these fill modes.
+    function cacheKey(image) {
+        var fit = image.fillMode === Image.PreserveAspectFit ? "fit"
+                : image.fillMode === Image.PreserveAspectCrop ? "crop" : "plain"
+        return String(image.source) + " " + fit
+    }
+
+    // The work screen's pictures are decoded ahead: each one it shows, in every
+    // state of its keys, is in the store, and the store holds no file that is missing.
+    function test_work_pictures_are_decoded_ahead() {
+        cpp_para.set_para("m_nUseSeparateCounter", "1")   // both stations' rows and keys
+        openWindow()
+        var stored = imagesOf(findChild(win.contentItem, "workPictures").item, [])
+        verify(stored.length >= 10)
+        var keys = {}
+        for (var i = 0; i < stored.length; ++i) {
+            var s = stored[i]
+            tryVerify(function() { return s.status === Image.Ready }, 5000, String(s.source))
+            keys[cacheKey(s)] = true
+        }
+        var work = win.pageArea.children[0]
+        var shown = imagesOf(work, [])
+        verify(shown.length >= 10)
+        // The start and stop keys swap: both states of the bottom bar.
+        cpp_signal.update_zuzavaza_currentside(0)
+        cpp_signal.update_zuzavaza_workui(true)
+        shown = shown.concat(imagesOf(work, []))
+        cpp_signal.update_zuzavaza_workui(false)
+        for (var j = 0; j < shown.length; ++j)
+            verify(keys[cacheKey(shown[j])] === true, "not decoded ahead: " + cacheKey(shown[j]))
+        cpp_para.set_para("m_nUseSeparateCounter", "0")
     }
 }
