@@ -177,6 +177,17 @@ Window {
             reset_user_state()
         }
         show_qml(firstPage, m_root)
+        Qt.callLater(prepare_pages)
+    }
+
+    // The pages the work screen opens most, compiled in the background once it
+    // is shown, so their first visit does not wait for it. Kept, and never
+    // created from here.
+    property var preparedPages: []
+    function prepare_pages() {
+        var urls = ["qrc:/ZuzAvaza_new/Design/Application/ApplicationDesigner.qml"]
+        for (var i = 0; i < urls.length; ++i)
+            preparedPages.push(Qt.createComponent(urls[i], Component.Asynchronous))
     }
 
     Timer {

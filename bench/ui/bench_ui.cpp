@@ -157,11 +157,20 @@ class ClickStamp : public QObject
 public:
     qint64 ns = 0;
     int hits = 0;
+    QObject *area = nullptr;   // with a tap window: its tap count
 public slots:
     void hit()
     {
         ns = UiAgent::bootNs();
         ++hits;
+    }
+    // The tap window has closed: its count goes back to 0 just before the click
+    // signal, whose handlers may draw frames themselves (the work screen's start
+    // pause does), so the stamp is taken here, ahead of them.
+    void countChanged()
+    {
+        if (area && area->property("tapCount").toInt() == 0)
+            hit();
     }
 };
 
@@ -270,8 +279,9 @@ void runRoutes(UiAgent::Agent &a, int rounds)
             const QList<QQuickItem *> before = layerItems(w);
             ClickStamp stamp;
             QObject *area = tapWindowArea(target, pos);
+            stamp.area = area;
             if (area)
-                QObject::connect(area, SIGNAL(click()), &stamp, SLOT(hit()));
+                QObject::connect(area, SIGNAL(tapCountChanged()), &stamp, SLOT(countChanged()));
             QQuickItem *opened = nullptr;
             const double ms = a.tap(pos, [&] {
                 for (QQuickItem *i : layerItems(w))
