@@ -180,12 +180,14 @@ Window {
         Qt.callLater(prepare_pages)
     }
 
-    // The pages the work screen opens most, compiled in the background once it
-    // is shown, so their first visit does not wait for it. Kept, and never
-    // created from here.
+    // Compiled in the background once the work screen is shown, so that their
+    // first visit does not wait for it: the application page (the way off the
+    // work screen) and the machine parameters (the slowest to compile). Kept,
+    // and never created from here.
     property var preparedPages: []
     function prepare_pages() {
-        var urls = ["qrc:/ZuzAvaza_new/Design/Application/ApplicationDesigner.qml"]
+        var urls = ["qrc:/ZuzAvaza_new/Design/Application/ApplicationDesigner.qml",
+                    "qrc:/ZuzAvaza_new/Design/Application/Setting/CtrlTemperature.qml"]
         for (var i = 0; i < urls.length; ++i)
             preparedPages.push(Qt.createComponent(urls[i], Component.Asynchronous))
     }
