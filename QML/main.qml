@@ -180,14 +180,13 @@ Window {
         Qt.callLater(prepare_pages)
     }
 
-    // Compiled in the background once the work screen is shown, so that their
-    // first visit does not wait for it: the application page (the way off the
-    // work screen) and the machine parameters (the slowest to compile). Kept,
-    // and never created from here.
+    // The application page, the way off the work screen, compiled in the
+    // background once the work screen is shown, so that its first visit does
+    // not wait for it. Kept, and never created from here. (The machine
+    // parameters, the next slowest to compile, cost 3 MiB kept this way.)
     property var preparedPages: []
     function prepare_pages() {
-        var urls = ["qrc:/ZuzAvaza_new/Design/Application/ApplicationDesigner.qml",
-                    "qrc:/ZuzAvaza_new/Design/Application/Setting/CtrlTemperature.qml"]
+        var urls = ["qrc:/ZuzAvaza_new/Design/Application/ApplicationDesigner.qml"]
         for (var i = 0; i < urls.length; ++i)
             preparedPages.push(Qt.createComponent(urls[i], Component.Asynchronous))
     }
