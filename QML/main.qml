@@ -177,18 +177,17 @@ Window {
             reset_user_state()
         }
         show_qml(firstPage, m_root)
-        Qt.callLater(prepare_pages)
+        Qt.callLater(prepare_application_page)
     }
 
     // The application page, the way off the work screen, compiled in the
     // background once the work screen is shown, so that its first visit does
     // not wait for it. Kept, and never created from here. (The machine
     // parameters, the next slowest to compile, cost 3 MiB kept this way.)
-    property var preparedPages: []
-    function prepare_pages() {
-        var urls = ["qrc:/ZuzAvaza_new/Design/Application/ApplicationDesigner.qml"]
-        for (var i = 0; i < urls.length; ++i)
-            preparedPages.push(Qt.createComponent(urls[i], Component.Asynchronous))
+    property var preparedApplicationPage: null
+    function prepare_application_page() {
+        preparedApplicationPage = Qt.createComponent("qrc:/ZuzAvaza_new/Design/Application/ApplicationDesigner.qml",
+                                                     Component.Asynchronous)
     }
 
     Timer {
