@@ -1,6 +1,5 @@
 #include "Platform.h"
 
-#include "split_text.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -196,9 +195,12 @@ bool Platform::mounted(PanelPath which)
     if (!mounts.open(QIODevice::ReadOnly))
         return false;
     // "device mount-point type options ..."; a space in a mount point is written "\040".
-    const QString point = QDir::cleanPath(dir).replace(QLatin1Char(' '), QStringLiteral("\\040"));
-    for (const QString &line : split_text(QString::fromLocal8Bit(mounts.readAll()), QLatin1Char('\n'))) {
-        if (split_text(line, QLatin1Char(' ')).value(1) == point)
+    const QByteArray point = QDir::cleanPath(dir).replace(QLatin1Char(' '), QStringLiteral("\\040")).toLocal8Bit();
+    while (!mounts.atEnd()) {
+        const QByteArray line = mounts.readLine();
+        const int from = line.indexOf(' ') + 1;
+        const int to = from > 0 ? line.indexOf(' ', from) : -1;
+        if (to > from && line.mid(from, to - from) == point)
             return true;
     }
     return false;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Makes the README's screenshots in docs/: starts ./run.sh on a virtual display
+# Makes the screenshots in docs/: starts ./run.sh on a virtual display
 # with a fresh panel root, drives the simulated press and taps the panel as an
 # operator would, and keeps the 800 x 480 virtual screen (the panel window) each time.
-#   scripts/screenshots.sh              the README's pictures
+#   scripts/screenshots.sh              the pictures of docs/screens.md
 #   scripts/screenshots.sh --languages  the work screen, both pages of the application
 #                                       page and the settings menu in each of the seven
 #                                       languages, as docs/lang/<screen>-<XX>.png
