@@ -7,6 +7,7 @@
 #include "QmlSignal.h"
 #include "global_para.h"
 #include "ini_file.h"
+#include "NameRule.h"
 #include "split_text.h"
 #include "UsbTransfer.h"
 
@@ -118,15 +119,7 @@ ParamMge::KeyValues ParamMge::new_material_values()
 
 bool ParamMge::is_valid_name(const QString &name)
 {
-    if (name.isEmpty())
-        return false;
-    for (const QChar c : name) {
-        const ushort u = c.unicode();
-        const bool ok = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
-        if (!ok)
-            return false;
-    }
-    return true;
+    return ::is_valid_name(name);
 }
 
 bool ParamMge::write_ini_keys(const QString &file, const KeyValues &values, bool keepOthers)

@@ -41,8 +41,7 @@ public:
     // Lays out the factory tree below configDir ("<project>/Config"), creating only what is missing.
     static bool install_factory_tree(const QString &configDir);
 
-    // A user or material name as the name keyboard types it: ASCII digits, letters
-    // and "_". Nothing else can cut a command apart at "##" or leave the folder.
+    // The name rule of NameRule.h, for callers that hold the module.
     static bool is_valid_name(const QString &name);
 
     // Application directory whose "Config" folder replaces the compiled-in one (tests, tools).

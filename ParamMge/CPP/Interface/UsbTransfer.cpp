@@ -1,6 +1,6 @@
 #include "UsbTransfer.h"
 
-#include "ParamMge.h"
+#include "NameRule.h"
 #include "Platform.h"
 #include "atomic_file.h"
 #include "global_para.h"
@@ -135,7 +135,7 @@ QStringList UsbTransfer::own_materials(const QString &ownFolder)
     const QStringList files =
         QDir(ownFolder).entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
     for (const QString &f : files) {
-        if (!QFileInfo(ownFolder + QLatin1Char('/') + f).isSymLink() && ParamMge::is_valid_name(f.chopped(4)))
+        if (!QFileInfo(ownFolder + QLatin1Char('/') + f).isSymLink() && is_valid_name(f.chopped(4)))
             names << f;
     }
     return names;
@@ -187,7 +187,7 @@ UsbTransfer::Material UsbTransfer::read_material(const QString &rel, const QStri
     const bool folderOk = parts.size() == 1
         || (parts.size() == 2 && !folder.isEmpty() && folder != QLatin1String(".") && folder != QLatin1String("..")
             && !folder.contains(QLatin1String("##")));
-    if (!folderOk || !ParamMge::is_valid_name(m.name)) {
+    if (!folderOk || !is_valid_name(m.name)) {
         m.verdict = Verdict::Name;
         return m;
     }
