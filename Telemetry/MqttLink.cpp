@@ -85,8 +85,8 @@ void MqttLink::start()
         // Never the plain line instead: the user name and password would go out in clear.
         const int rc = MQ(tls_set)(m_mosq, QFile::encodeName(m_config.caFile).constData(), nullptr, nullptr, nullptr, nullptr);
         if (rc != MOSQ_ERR_SUCCESS) {
-            const QString why = QStringLiteral("TLS set-up with %1 failed: %2")
-                                    .arg(m_config.caFile, QString::fromUtf8(MQ(strerror)(rc)));
+            const QString why = QStringLiteral("TLS set-up with ") + m_config.caFile + QStringLiteral(" failed: ")
+                                + QString::fromUtf8(MQ(strerror)(rc));
             MQ(destroy)(m_mosq);
             m_mosq = nullptr;
             give_up(why);
