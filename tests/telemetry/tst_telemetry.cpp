@@ -379,9 +379,9 @@ void TstTelemetry::tls_failure_sends_nothing()
     MotionRig rig;
     rig.start();
     const QString extra = QStringLiteral("Tls=1\nCaFile=%1\nUser=press\nPassword=secret\n").arg(ca);
-    LogCatcher log;
     std::unique_ptr<Telemetry> t;
     if (atCheck) {
+        LogCatcher log;
         write_config(Telemetry::config_file(), listener.serverPort(), QStringLiteral("press1"), extra);
         t.reset(Telemetry::start_if_enabled(nullptr));
         QVERIFY(!t);
@@ -399,8 +399,8 @@ void TstTelemetry::tls_failure_sends_nothing()
         c.pressName = QStringLiteral("press1");
         t.reset(new Telemetry(c, Telemetry::queue_file()));
         QTRY_VERIFY_WITH_TIMEOUT(!t->off_reason().isEmpty(), 10000);
-        QVERIFY(t->off_reason().contains(QLatin1String("TLS")));
-        QVERIFY(log.lines.join(QLatin1Char('\n')).contains(QLatin1String("telemetry off: TLS")));
+        // The same reason is the debug line "telemetry off: ..." of the telemetry thread.
+        QVERIFY2(t->off_reason().startsWith(QLatin1String("TLS set-up with ") + ca), qPrintable(t->off_reason()));
     }
     // Longer than the first reconnect would wait.
     QTest::qWait(2500);
