@@ -72,14 +72,26 @@ MqttLink::~MqttLink()
 void MqttLink::start()
 {
     if (!mosq_api()) {
-        note(QStringLiteral("cannot load libmosquitto (Debian package libmosquitto1)"));
+        give_up(QStringLiteral("cannot load libmosquitto (Debian package libmosquitto1)"));
         return;
     }
     const QByteArray id = ("pressdeck-" + m_config.pressName).toUtf8();
     m_mosq = MQ(new)(id.constData(), true, this);
     if (!m_mosq) {
-        note(QStringLiteral("cannot create the MQTT client"));
+        give_up(QStringLiteral("cannot create the MQTT client"));
         return;
+    }
+    if (m_config.tls) {
+        // Never the plain line instead: the user name and password would go out in clear.
+        const int rc = MQ(tls_set)(m_mosq, QFile::encodeName(m_config.caFile).constData(), nullptr, nullptr, nullptr, nullptr);
+        if (rc != MOSQ_ERR_SUCCESS) {
+            const QString why = QStringLiteral("TLS set-up with ") + m_config.caFile + QStringLiteral(" failed: ")
+                                + QString::fromUtf8(MQ(strerror)(rc));
+            MQ(destroy)(m_mosq);
+            m_mosq = nullptr;
+            give_up(why);
+            return;
+        }
     }
     MQ(connect_callback_set)(m_mosq, &MqttLink::cb_connect);
     MQ(publish_callback_set)(m_mosq, &MqttLink::cb_publish);
@@ -88,11 +100,6 @@ void MqttLink::start()
     if (!m_config.user.isEmpty())
         MQ(username_pw_set)(m_mosq, m_config.user.toUtf8().constData(),
                                   m_config.password.isEmpty() ? nullptr : m_config.password.toUtf8().constData());
-    if (m_config.tls) {
-        const int rc = MQ(tls_set)(m_mosq, QFile::encodeName(m_config.caFile).constData(), nullptr, nullptr, nullptr, nullptr);
-        if (rc != MOSQ_ERR_SUCCESS)
-            note(QStringLiteral("TLS set-up failed: %1").arg(QString::fromUtf8(MQ(strerror)(rc))));
-    }
 
     m_retry = new QTimer(this);
     m_retry->setSingleShot(true);
@@ -269,6 +276,12 @@ void MqttLink::acknowledged(int mid)
     emit delivered(seq);
     if (m_connected && m_production.isEmpty())
         emit ready();
+}
+
+void MqttLink::give_up(const QString &why)
+{
+    qDebug().noquote() << "telemetry off:" << why;
+    emit switched_off(why);
 }
 
 void MqttLink::note(const QString &line)

@@ -40,6 +40,8 @@ signals:
     void delivered(qint64 seq);
     void not_sent(qint64 seq);
     void connected_changed(bool up);
+    // Nothing was or will be sent: the connection cannot be set up as configured.
+    void switched_off(const QString &why);
 
 private:
     void attempt();
@@ -54,6 +56,7 @@ private:
     void connack(int rc);
     void acknowledged(int mid);
     void note(const QString &line);
+    void give_up(const QString &why);
 
     static void cb_connect(mosquitto *, void *self, int rc);
     static void cb_publish(mosquitto *, void *self, int mid);

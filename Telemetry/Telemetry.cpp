@@ -7,6 +7,7 @@
 #include "global_para.h"
 #include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaSerial.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -21,6 +22,28 @@ namespace {
 QString para(const char *key, const char *def)
 {
     return GlobalPara::get_instance()->try_get_para(QString::fromLatin1(key), QString::fromLatin1(def));
+}
+
+// The preset labels of the application page's rules, in their order, looked up in
+// the same translation context, so the label is the one the work screen shows.
+const char *const kPresetLabels[8] = {
+    QT_TRANSLATE_NOOP("Material", "主界面"), QT_TRANSLATE_NOOP("Material", "DTF"),
+    QT_TRANSLATE_NOOP("Material", "MDF"),    QT_TRANSLATE_NOOP("Material", "HTV"),
+    QT_TRANSLATE_NOOP("Material", "布艺"),   QT_TRANSLATE_NOOP("Material", "水晶"),
+    QT_TRANSLATE_NOOP("Material", "金属板"), QT_TRANSLATE_NOOP("Material", "石板"),
+};
+
+int material_no()
+{
+    return para("m_strMaterialSelNameIndex", "0").toInt();
+}
+
+// A preset by its label, an own material by its name.
+QString material_label(int number)
+{
+    if (number >= 0 && number < 8)
+        return QCoreApplication::translate("Material", kPresetLabels[number]);
+    return para("m_strMaterialSelName", "M1");
 }
 
 double one_decimal(double v)
@@ -107,6 +130,7 @@ Telemetry::Telemetry(const TelemetryConfig &config, const QString &queueFile, QO
     connect(m_link, &MqttLink::delivered, m_queue, &ProductionQueue::delivered);
     connect(m_link, &MqttLink::not_sent, m_queue, &ProductionQueue::not_sent);
     connect(m_queue, &ProductionQueue::dropped_changed, this, [this](qint64 n) { m_dropped = n; });
+    connect(m_link, &MqttLink::switched_off, this, &Telemetry::switch_off);
 
     m_diskThread->start();
     m_netThread->start();
@@ -139,6 +163,14 @@ Telemetry::~Telemetry()
     }
 }
 
+void Telemetry::switch_off(const QString &why)
+{
+    // Nothing goes out, so nothing is kept for later either.
+    m_offReason = why;
+    m_tick->stop();
+    disconnect(this, &Telemetry::production, m_queue, &ProductionQueue::add);
+}
+
 ZuzAvazaSerial *Telemetry::link() const
 {
     return qobject_cast<ZuzAvazaSerial *>(BaseModule::get_module(QStringLiteral("ZuzAvazaSerial")));
@@ -163,8 +195,8 @@ void Telemetry::on_count_report()
         o.insert(QStringLiteral("time"), time);
         o.insert(QStringLiteral("count"), count);
         o.insert(QStringLiteral("today"), para("m_nTodayProduNum", "0").toInt());
-        o.insert(QStringLiteral("material"), para("m_strMaterialSelName", ""));
-        o.insert(QStringLiteral("material_no"), para("m_strMaterialSelNameIndex", "0").toInt());
+        o.insert(QStringLiteral("material"), material_label(material_no()));
+        o.insert(QStringLiteral("material_no"), material_no());
         emit production(QJsonDocument(o).toJson(QJsonDocument::Compact));
     }
     m_lastCount = now;
@@ -200,8 +232,8 @@ QByteArray Telemetry::state_json(bool withTime) const
     o.insert(QStringLiteral("countdown"), m_countdown);
     o.insert(QStringLiteral("run_state"), run_state());
     o.insert(QStringLiteral("alarm"), m_alarm);
-    o.insert(QStringLiteral("material"), para("m_strMaterialSelName", ""));
-    o.insert(QStringLiteral("material_no"), para("m_strMaterialSelNameIndex", "0").toInt());
+    o.insert(QStringLiteral("material"), material_label(material_no()));
+    o.insert(QStringLiteral("material_no"), material_no());
     o.insert(QStringLiteral("user"), para("m_curUserName", "Guest"));
     o.insert(QStringLiteral("today"), para("m_nTodayProduNum", "0").toInt());
     o.insert(QStringLiteral("total"), para("m_nProductionCount", "0").toInt());

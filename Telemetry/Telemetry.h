@@ -33,6 +33,8 @@ public:
 
     // The state as it is published, without the time (tests compare it).
     QByteArray state_json(bool withTime = true) const;
+    // Why telemetry switched itself off after it started (empty while it runs).
+    QString off_reason() const { return m_offReason; }
 
 signals:
     void production(const QByteArray &json);
@@ -40,6 +42,7 @@ signals:
 
 private:
     void on_count_report();
+    void switch_off(const QString &why);
     void check_state();
     QString run_state() const;
     ZuzAvazaSerial *link() const;
@@ -60,4 +63,5 @@ private:
     int m_lastCount = -1;
     qint64 m_dropped = 0;
     QByteArray m_published;   // state last handed on, without the time
+    QString m_offReason;
 };

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTextCodec>
+
+#include "split_text.h"
 
 #include <cerrno>
 #include <csignal>
@@ -112,4 +115,37 @@ QStringList IniFile::remove_leftovers(const QString &dir, bool recursive)
             removed << f;
     }
     return removed;
+}
+
+bool IniFile::read_plain(const QByteArray &bytes, QList<PlainEntry> *entries)
+{
+    QTextCodec::ConverterState state;
+    QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0)
+        return false;
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    QString section;
+    for (QString line : split_text(text, QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        for (const QChar c : line) {
+            if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+                return false;
+        }
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            if (!line.endsWith(QLatin1Char(']')))
+                return false;
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return false;
+        entries->append({section, line.left(eq).trimmed(), line.mid(eq + 1).trimmed()});
+    }
+    return true;
 }

@@ -813,6 +813,7 @@ void TstParamMge::folder_arguments_stay_in_config_tree_data()
     QTest::newRow("relative") << "../x";
     QTest::newRow("linked folder leading out") << "%U/Guest/SelfMaterial/Out";
     QTest::newRow("linked user leading out") << "%U/Evil/SelfMaterial";
+    QTest::newRow("user folder that is a link leading out") << "%U/Evil";
 }
 
 void TstParamMge::folder_arguments_stay_in_config_tree()
@@ -830,6 +831,9 @@ void TstParamMge::folder_arguments_stay_in_config_tree()
 
     const auto out = snapshot(outside.path());
     auto panel = snapshot(m_panel->root());
+    // A user of the link's name is not created through it.
+    if (dir == users() + "Evil")
+        m->add_new_user("Evil", "1");
     QCOMPARE(m->check_dir_exist(dir + "/New", 1), 0);
     QCOMPARE(m->check_dir_exist(dir), 0);
     QCOMPARE(m->check_file_exist(dir + "/secret.ini"), 0);

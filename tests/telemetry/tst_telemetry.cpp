@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -18,6 +19,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <csignal>
@@ -156,6 +158,37 @@ int socket_count()
     return n;
 }
 
+// A CA file this process cannot open; empty when there is none to be had.
+QString unreadable_file(const QString &dir)
+{
+    const QString f = dir + QStringLiteral("/ca.pem");
+    QFile w(f);
+    w.open(QIODevice::WriteOnly);
+    w.write("-----BEGIN CERTIFICATE-----\n");
+    w.close();
+    QFile::setPermissions(f, QFileDevice::Permissions());
+    QFile probe(f);
+    if (!probe.open(QIODevice::ReadOnly))
+        return f;
+    // Root reads any file of its own: a kernel file that nobody may read.
+    const QString k = QStringLiteral("/proc/sys/vm/compact_memory");
+    QFile kernel(k);
+    return QFileInfo(k).isFile() && !kernel.open(QIODevice::ReadOnly) ? k : QString();
+}
+
+// The label the work screen shows for a material, by the application page's own rules.
+QString work_screen_label(int number, const QString &name)
+{
+    QFile f(QStringLiteral(":/ZuzAvaza_new/Design/Application/js/application_rules.js"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<no rules>");
+    QJSEngine engine;
+    engine.installExtensions(QJSEngine::TranslationExtension);
+    const QString src = QString::fromUtf8(f.readAll()).replace(QStringLiteral(".pragma library"), QString());
+    engine.evaluate(src);
+    return engine.globalObject().property(QStringLiteral("materialLabel")).call({number, name}).toString();
+}
+
 // Child mode: a press with telemetry on, killed by the test without a goodbye.
 int run_child(int argc, char **argv)
 {
@@ -177,6 +210,12 @@ private slots:
     void initTestCase();
     void off_opens_nothing_data();
     void off_opens_nothing();
+    void values_read_as_written_data();
+    void values_read_as_written();
+    void file_readable_by_others_is_warned_about();
+    void tls_failure_sends_nothing_data();
+    void tls_failure_sends_nothing();
+    void material_as_the_work_screen_shows_it();
     void queue_is_bounded_and_survives_a_restart();
     void state_status_and_last_will();
     void ten_pieces_in_order();
@@ -219,12 +258,23 @@ void TstTelemetry::off_opens_nothing_data()
     QTest::newRow("bad port") << QByteArray("[Telemetry]\nEnabled=1\nHost=h\nPort=99999\nPressName=p\n");
     QTest::newRow("name with slash") << QByteArray("[Telemetry]\nEnabled=1\nHost=h\nPressName=a/b\n");
     QTest::newRow("tls without CA") << QByteArray("[Telemetry]\nEnabled=1\nHost=h\nPressName=p\nTls=1\nCaFile=/nowhere.pem\n");
+    QTest::newRow("tls with CA unreadable") << QByteArray("[Telemetry]\nEnabled=1\nHost=h\nPressName=p\nTls=1\nCaFile=%CA\n");
+    QTest::newRow("prefix with NUL") << QByteArray("[Telemetry]\nEnabled=1\nHost=h\nPressName=p\nTopicPrefix=shop\0x\n", 60);
+    QTest::newRow("prefix with empty level") << QByteArray("[Telemetry]\nEnabled=1\nHost=h\nPressName=p\nTopicPrefix=shop//x\n");
+    QTest::newRow("prefix with wildcard level") << QByteArray("[Telemetry]\nEnabled=1\nHost=h\nPressName=p\nTopicPrefix=shop/+\n");
 }
 
 void TstTelemetry::off_opens_nothing()
 {
     QFETCH(QByteArray, file);
     MotionRig rig;
+    QTemporaryDir caDir;
+    if (file.contains("%CA")) {
+        const QString ca = unreadable_file(caDir.path());
+        if (ca.isEmpty())
+            QSKIP("no file this process cannot read");
+        file.replace("%CA", QFile::encodeName(ca));
+    }
     if (file != "-") {
         QFile f(Telemetry::config_file());
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -246,6 +296,151 @@ void TstTelemetry::off_opens_nothing()
     QStringList after = QDir(rig.panel.configDir()).entryList(QDir::Files | QDir::Hidden);
     after.removeAll(QStringLiteral("GlobalPara.ini"));
     QCOMPARE(after, before);
+}
+
+void TstTelemetry::values_read_as_written_data()
+{
+    QTest::addColumn<QByteArray>("lines");   // added to a file that switches telemetry on
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("password with comma") << QByteArray("User=press\nPassword=se,cret\n") << "password" << "se,cret";
+    QTest::newRow("password with semicolon") << QByteArray("Password=se;cret\n") << "password" << "se;cret";
+    QTest::newRow("password quoted") << QByteArray("Password=\" se ;cret\"\n") << "password" << " se ;cret";
+    QTest::newRow("comment after a value") << QByteArray("PressName=press-1     ; one topic level\n") << "topic" << "shop/press-1/state";
+    QTest::newRow("backslash stays") << QByteArray("TopicPrefix=shop\\0x\n") << "topic" << "shop\\0x/p/state";
+    QTest::newRow("prefix of levels") << QByteArray("TopicPrefix=plant/hall-2/\n") << "topic" << "plant/hall-2/p/state";
+    QTest::newRow("queue limit") << QByteArray("QueueLimit=5\n") << "queue" << "5";
+    QTest::newRow("queue limit capped") << QByteArray("QueueLimit=2000000000\n") << "queue" << "10000";
+    QTest::newRow("retry beyond an hour") << QByteArray("RetryMax=2147484\n") << "retry" << "30";
+}
+
+void TstTelemetry::values_read_as_written()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Telemetry.ini");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Telemetry]\nEnabled=1\nHost=127.0.0.1\nPressName=p\nTopicPrefix=shop\n" + lines);
+    f.close();
+    QString why;
+    const TelemetryConfig c = TelemetryConfig::load(file, &why);
+    QVERIFY2(c.enabled, qPrintable(why));
+    const QMap<QString, QString> got{{"password", c.password},
+                                     {"topic", c.topic(QStringLiteral("state"))},
+                                     {"queue", QString::number(c.queueLimit)},
+                                     {"retry", QString::number(c.retryMax)}};
+    QCOMPARE(got.value(field), value);
+}
+
+void TstTelemetry::file_readable_by_others_is_warned_about()
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Telemetry.ini");
+    write_config(file, 1883, QStringLiteral("p"), QStringLiteral("User=press\nPassword=secret\n"));
+    for (const bool others : {true, false}) {
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                        | (others ? QFileDevice::ReadGroup | QFileDevice::ReadOther : QFileDevice::Permissions()));
+        LogCatcher log;
+        QVERIFY(TelemetryConfig::load(file).enabled);
+        QCOMPARE(log.lines.join(QLatin1Char('\n')).contains(QLatin1String("readable by every user")), others);
+    }
+}
+
+void TstTelemetry::tls_failure_sends_nothing_data()
+{
+    // Where the CA file turns out unreadable: at the file's check, or when the link sets
+    // TLS up (the file went away after the check).
+    QTest::addColumn<bool>("atCheck");
+    QTest::newRow("at the check") << true;
+    QTest::newRow("at the TLS set-up") << false;
+}
+
+void TstTelemetry::tls_failure_sends_nothing()
+{
+    QFETCH(bool, atCheck);
+    QTemporaryDir caDir;
+    const QString ca = unreadable_file(caDir.path());
+    if (ca.isEmpty())
+        QSKIP("no file this process cannot read");
+    // A plain listener where the broker would be: whatever arrives is kept.
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
+    QByteArray received;
+    int connections = 0;
+    connect(&listener, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *s = listener.nextPendingConnection()) {
+            ++connections;
+            connect(s, &QTcpSocket::readyRead, this, [s, &received] { received += s->readAll(); });
+        }
+    });
+    MotionRig rig;
+    rig.start();
+    const QString extra = QStringLiteral("Tls=1\nCaFile=%1\nUser=press\nPassword=secret\n").arg(ca);
+    std::unique_ptr<Telemetry> t;
+    if (atCheck) {
+        LogCatcher log;
+        write_config(Telemetry::config_file(), listener.serverPort(), QStringLiteral("press1"), extra);
+        t.reset(Telemetry::start_if_enabled(nullptr));
+        QVERIFY(!t);
+        QVERIFY(log.lines.join(QLatin1Char('\n')).contains(QLatin1String("telemetry off:")));
+        QVERIFY(log.lines.join(QLatin1Char('\n')).contains(QLatin1String("CaFile")));
+    } else {
+        TelemetryConfig c;
+        c.enabled = true;
+        c.host = QStringLiteral("127.0.0.1");
+        c.port = listener.serverPort();
+        c.tls = true;
+        c.caFile = ca;
+        c.user = QStringLiteral("press");
+        c.password = QStringLiteral("secret");
+        c.pressName = QStringLiteral("press1");
+        t.reset(new Telemetry(c, Telemetry::queue_file()));
+        QTRY_VERIFY_WITH_TIMEOUT(!t->off_reason().isEmpty(), 10000);
+        // The same reason is the debug line "telemetry off: ..." of the telemetry thread.
+        QVERIFY2(t->off_reason().startsWith(QLatin1String("TLS set-up with ") + ca), qPrintable(t->off_reason()));
+    }
+    // Longer than the first reconnect would wait.
+    QTest::qWait(2500);
+    QCOMPARE(connections, 0);
+    QCOMPARE(received, QByteArray());
+}
+
+void TstTelemetry::material_as_the_work_screen_shows_it()
+{
+    Broker broker;
+    QVERIFY(broker.start());
+    Subscriber sub(broker.port, QStringLiteral("shop/press1/#"));
+    // A fresh panel: no material chosen yet, the work screen shows preset 0.
+    MotionRig rig;
+    write_config(Telemetry::config_file(), broker.port, QStringLiteral("press1"));
+    rig.start();
+    std::unique_ptr<Telemetry> t(Telemetry::start_if_enabled(nullptr));
+    QVERIFY(t);
+    QTRY_VERIFY_WITH_TIMEOUT(!sub.on(QStringLiteral("shop/press1/state")).isEmpty(), 10000);
+    const QJsonObject s = payload(sub.on(QStringLiteral("shop/press1/state")).last());
+    QCOMPARE(s.value(QStringLiteral("material")).toString(), QStringLiteral("主界面"));
+    QCOMPARE(s.value(QStringLiteral("material_no")).toInt(), 0);
+    press_piece(rig);
+    QTRY_VERIFY_WITH_TIMEOUT(!sub.on(QStringLiteral("shop/press1/production")).isEmpty(), 10000);
+    const QJsonObject e = payload(sub.on(QStringLiteral("shop/press1/production")).first());
+    QCOMPARE(e.value(QStringLiteral("material")).toString(), QStringLiteral("主界面"));
+    QCOMPARE(e.value(QStringLiteral("material_no")).toInt(), 0);
+
+    // In another language, for every preset and an own material: the work screen's label.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(PRESSDECK_QM_DIR "/Translate_EN.qm")));
+    QCoreApplication::installTranslator(&english);
+    for (int n : {0, 1, 2, 3, 4, 5, 6, 7, 9}) {
+        rig.setStore({QStringLiteral("m_strMaterialSelNameIndex=%1").arg(n), QStringLiteral("m_strMaterialSelName=Shirt")});
+        const QJsonObject now = QJsonDocument::fromJson(t->state_json(false)).object();
+        QCOMPARE(now.value(QStringLiteral("material")).toString(), work_screen_label(n, QStringLiteral("Shirt")));
+        QCOMPARE(now.value(QStringLiteral("material_no")).toInt(), n);
+    }
+    QCOMPARE(work_screen_label(0, QString()), QStringLiteral("Main screen"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 void TstTelemetry::queue_is_bounded_and_survives_a_restart()
@@ -342,7 +537,7 @@ void TstTelemetry::ten_pieces_in_order()
     Subscriber sub(broker.port, QStringLiteral("shop/press1/production"));
     MotionRig rig;
     write_config(Telemetry::config_file(), broker.port, QStringLiteral("press1"));
-    rig.setStore({QStringLiteral("m_strMaterialSelName=HTV")});
+    rig.setStore({QStringLiteral("m_strMaterialSelName=HTV"), QStringLiteral("m_strMaterialSelNameIndex=3")});
     rig.start();
     std::unique_ptr<Telemetry> t(Telemetry::start_if_enabled(nullptr));
     QVERIFY(t);

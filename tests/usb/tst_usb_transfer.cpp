@@ -111,6 +111,8 @@ private slots:
     void without_stick_nothing_is_written_data();
     void without_stick_nothing_is_written();
     void production_csv_opens_in_python();
+    void csv_cells_are_no_formulas_data();
+    void csv_cells_are_no_formulas();
 };
 
 void TstUsbTransfer::materials_go_to_a_second_press()
@@ -213,6 +215,9 @@ void TstUsbTransfer::refused_files_change_nothing_data()
     QTest::newRow("dangling link") << "Gone.ini" << "不是普通文件";
     QTest::newRow("folder") << "Dir.ini" << "不是普通文件";
     QTest::newRow("missing") << "Nope.ini" << "不是普通文件";
+    // A list of 2^31 entries, decoded by QSettings while it reads the file.
+    QTest::newRow("variant value") << "Var.ini" << "文件不完整或已损坏";
+    QTest::newRow("variant value quoted, other key") << "Var2.ini" << "文件不完整或已损坏";
 }
 
 void TstUsbTransfer::refused_files_change_nothing()
@@ -238,6 +243,10 @@ void TstUsbTransfer::refused_files_change_nothing()
     QVERIFY(QFile::link(p.panel.root() + "/outside", s + "/Lnk"));
     QVERIFY(QFile::link(s + "/nowhere.ini", s + "/Gone.ini"));
     QDir().mkpath(s + "/Dir.ini");
+    const QByteArray variant = "@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
+    write_file(s + "/Var.ini", "[General]\nm_nDestTemperature=" + variant + "\n");
+    QCOMPARE(read_file(s + "/Var.ini").size(), 64);
+    write_file(s + "/Var2.ini", good + "m_sNote=\"" + variant + "\"\n");
 
     const auto before = p.tree();
     // Through the page's call and through the bus word of the overwrite question.
@@ -252,6 +261,12 @@ void TstUsbTransfer::refused_files_change_nothing()
             QCOMPARE(boxes.shown, QStringList{"|导入材质|已导入 0 个材质\n未导入:\n" + file + ": " + reason + "||"});
         QCOMPARE(p.tree(), before);
     }
+    // A good file picked with it still comes in.
+    write_file(s + "/Fine.ini", good);
+    Boxes boxes;
+    p.pm->import_materials({file, QStringLiteral("Fine.ini")});
+    QCOMPARE(boxes.shown, QStringList{"|导入材质|已导入 1 个材质\n未导入:\n" + file + ": " + reason + "||"});
+    QCOMPARE(ini(p.own() + "/Fine.ini"), ini(s + "/Fine.ini"));
 }
 
 void TstUsbTransfer::values_judged_by_the_key_pad_limits_data()
@@ -359,6 +374,29 @@ void TstUsbTransfer::production_csv_opens_in_python()
     QCOMPARE(QJsonDocument::fromJson(py.readAllStandardOutput()).array(), expected);
     // UTF-8 with the mark spreadsheets look for.
     QVERIFY(read_file(p.stick() + "/" + name).startsWith("\xEF\xBB\xBF"));
+}
+
+void TstUsbTransfer::csv_cells_are_no_formulas_data()
+{
+    QTest::addColumn<QString>("label");   // a translated label, as a stick's language pack may give it
+    QTest::addColumn<QByteArray>("cell");
+    QTest::newRow("equals") << "=HYPERLINK(\"http://x\",\"Date\")" << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"Date\"\")\"");
+    QTest::newRow("plus") << "+1+1" << QByteArray("'+1+1");
+    QTest::newRow("minus") << "-1" << QByteArray("'-1");
+    QTest::newRow("at") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+    QTest::newRow("tab") << "\t=1" << QByteArray("'\t=1");
+    QTest::newRow("carriage return") << "\r=1" << QByteArray("\"'\r=1\"");
+    QTest::newRow("plain label") << "Date" << QByteArray("Date");
+    QTest::newRow("sign inside") << "a=b-c" << QByteArray("a=b-c");
+}
+
+void TstUsbTransfer::csv_cells_are_no_formulas()
+{
+    QFETCH(QString, label);
+    QFETCH(QByteArray, cell);
+    const QByteArray csv = UsbTransfer::production_csv({{QStringLiteral("2026/12/11"), QStringLiteral("4")}}, label,
+                                                       QStringLiteral("Count"), label);
+    QCOMPARE(csv, "\xEF\xBB\xBF" + cell + ",Count\r\n2026/12/11,4\r\n" + cell + ",4\r\n");
 }
 
 QTEST_MAIN(TstUsbTransfer)

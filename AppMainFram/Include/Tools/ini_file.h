@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -33,5 +35,20 @@ bool sync(QSettings &settings);
 // recursive): stale lock files and the temporary files of atomic replaces. Returns
 // the paths removed.
 QStringList remove_leftovers(const QString &dir, bool recursive);
+
+// One "key=value" line of an INI file as it stands: section, key and value
+// trimmed, nothing decoded.
+struct PlainEntry {
+    QString section;   // empty before the first section header
+    QString key;
+    QString value;
+};
+
+// The lines of an INI file that came from outside (a stick, a file the
+// operator edits), read as plain text: no value is decoded, so "@Variant(...)",
+// escapes, quotes, commas and ";" reach the caller as they are. Lines that are
+// empty or start with ";" or "#" are skipped. False for text no INI file holds:
+// not UTF-8, control characters other than tab, a line neither header nor key=value.
+bool read_plain(const QByteArray &bytes, QList<PlainEntry> *entries);
 
 } // namespace IniFile

@@ -268,7 +268,14 @@ void ParamMge::add_new_user(const QString &strUserName, const QString &strPasswo
         qDebug() << "refused user name" << strUserName;
         return;
     }
-    const QString dir = m_strTechPath + QStringLiteral("MainMaterial/%1").arg(strUserName);
+    const QString users = m_strTechPath + QStringLiteral("MainMaterial");
+    const QString dir = users + QLatin1Char('/') + strUserName;
+    // A folder of that name that is a link would take the files wherever it leads.
+    const QFileInfo fi(dir);
+    if (fi.isSymLink() || (fi.exists() && !fi.isDir()) || !Platform::lies_in(dir, users)) {
+        qDebug() << "refused user folder" << dir;
+        return;
+    }
     create_user_dirs(dir);
     open_up(Platform::PanelPath::MainMaterial);
     write_user_files(dir, strPassword, false);

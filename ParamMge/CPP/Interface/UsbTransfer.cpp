@@ -4,6 +4,7 @@
 #include "Platform.h"
 #include "atomic_file.h"
 #include "global_para.h"
+#include "ini_file.h"
 #include "split_text.h"
 
 #include <QDebug>
@@ -12,7 +13,7 @@
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QHash>
 
 #include <algorithm>
 
@@ -47,9 +48,42 @@ QJSValue library(QJSEngine &engine, const QString &resource, const QStringList &
     return lib;
 }
 
+// The keys of the section "General" of a stick file, read as the plain text they
+// are. QSettings is not let near it: it decodes "@Variant(...)" and similar values
+// while reading, and a few bytes can make it reserve gigabytes. False for a file
+// no panel writes: no INI text, a value starting with "@" (in any key), or quotes
+// and escapes inside a material value.
+bool read_plain_ini(const QByteArray &bytes, QHash<QString, QString> *general)
+{
+    QList<IniFile::PlainEntry> entries;
+    if (!IniFile::read_plain(bytes, &entries))
+        return false;
+    for (const IniFile::PlainEntry &e : entries) {
+        QString value = e.value;
+        // As QSettings reads it: a quoted value keeps its ";", an unquoted one ends there.
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        else if (value.contains(QLatin1Char(';')))
+            value = value.left(value.indexOf(QLatin1Char(';'))).trimmed();
+        if (value.startsWith(QLatin1Char('@')))
+            return false;
+        if (!e.section.isEmpty() && e.section != QLatin1String("General"))
+            continue;
+        if (value.contains(QLatin1Char('"')) || value.contains(QLatin1Char('\\')))
+            return false;
+        general->insert(e.key, value);
+    }
+    return true;
+}
+
 QByteArray csv_field(const QString &text)
 {
     QString t = text;
+    // A spreadsheet takes a cell starting with one of these for a formula; labels can
+    // come from a translation on a stick.
+    static const QString formula = QStringLiteral("=+-@\t\r");
+    if (!t.isEmpty() && formula.contains(t.at(0)))
+        t.prepend(QLatin1Char('\''));
     if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))
         || t.contains(QLatin1Char('\r'))) {
         t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -205,15 +239,15 @@ UsbTransfer::Material UsbTransfer::read_material(const QString &rel, const QStri
         return m;
     }
 
-    QSettings s(path, QSettings::IniFormat);
-    s.setIniCodec("UTF-8");
-    if (s.status() != QSettings::NoError)
+    QFile f(path);
+    QHash<QString, QString> s;
+    if (!f.open(QIODevice::ReadOnly) || !read_plain_ini(f.read(kMaxMaterialBytes + 1), &s))
         return m;
     for (const QString &key : keys) {
         // A file cut short lacks its last keys or ends inside a value.
         if (!s.contains(key))
             return m;
-        const QString value = GlobalPara::to_text(s.value(key));
+        const QString value = s.value(key);
         if (!value_ok(key, value)) {
             m.verdict = Verdict::Value;
             m.key = key;
