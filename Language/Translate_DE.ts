@@ -812,8 +812,8 @@
         <translation>E01: Temperaturfühler defekt. Stecker locker oder Fühler beschädigt</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Heizplatte defekt. Nach 5 Minuten Heizen ab dem Einschalten stieg die Temperatur um weniger als 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02: Heizplatte defekt. Nach 5 Minuten Heizen ab dem Einschalten stieg die Temperatur um weniger als 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
@@ -1089,8 +1089,8 @@
         <translation>E01: Temperaturfühler defekt. Stecker locker oder Fühler beschädigt</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Heizplatte defekt. Nach 5 Minuten Heizen ab dem Einschalten stieg die Temperatur um weniger als 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02: Heizplatte defekt. Nach 5 Minuten Heizen ab dem Einschalten stieg die Temperatur um weniger als 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
