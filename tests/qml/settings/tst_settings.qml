@@ -366,7 +366,8 @@ UiCase {
             { tag: "stored 40", stored: "40", shown: 40 },
             { tag: "stored 200", stored: "200", shown: 200 },
             { tag: "damaged", stored: "bright", shown: 100 },
-            { tag: "huge", stored: "5000", shown: 200 }
+            { tag: "huge", stored: "5000", shown: 200 },
+            { tag: "dark", stored: "0", shown: 40 }
         ]
     }
     function test_brightness_opening_keeps_stored_value(row) {
@@ -378,16 +379,25 @@ UiCase {
         compare(sent("pressdeck").filter(function(c) { return c.indexOf("Qml##SetBright") === 0 }), [])
     }
 
-    function test_brightness_move_sends() {
-        cpp_para.set_para("m_nBright", "40")
+    // The screen never goes darker than the floor of 40: at 0 it was black.
+    function test_brightness_move_sends_data() {
+        return [
+            { tag: "three quarters", pos: 0.75, stored: "150", param: 50 },
+            { tag: "far left", pos: 0, stored: "40", param: 160 },
+            { tag: "below the floor", pos: 0.1, stored: "40", param: 160 }
+        ]
+    }
+    function test_brightness_move_sends(row) {
+        cpp_para.set_para("m_nBright", "100")
         var page = open("brightSetting")
         var slider = part(page, "slider")
-        slider.slider.value = 0.75
-        compare(cpp_para.try_get_para("m_nBright", ""), "150")
+        slider.slider.value = row.pos
+        compare(cpp_para.try_get_para("m_nBright", ""), row.stored)
+        compare(slider.value, Number(row.stored))
         compare(sent("pressdeck").filter(function(c) { return c.indexOf("Qml##SetBright") === 0 }),
-                ["Qml##SetBright##150"])
+                ["Qml##SetBright##" + row.stored])
         var backlight = panel.commands().filter(function(c) { return c.indexOf("dispdbg/param") >= 0 })
-        verify(backlight.length > 0 && backlight.pop().indexOf("echo 50 > ") === 0)
+        verify(backlight.length > 0 && backlight.pop().indexOf("echo " + row.param + " > ") === 0)
     }
 
     // ---- temperature history ----
