@@ -463,6 +463,28 @@ UiCase {
         }, 3000, "measured curve at " + x + "," + y)
     }
 
+    // The axis starts at a sensible floor: nothing under 0, whatever lies near it.
+    function test_history_axis_floor_data() {
+        return [
+            { tag: "heater off, celsius", unit: "0", measured: 250, set: 0, ticks: ["0", "50"] },
+            { tag: "start value, celsius", unit: "0", measured: 30, set: 1800, ticks: ["0", "50", "100", "150", "200"] },
+            { tag: "heater off, fahrenheit", unit: "1", measured: 250, set: 0, ticks: ["0", "100"] },
+            { tag: "warm, celsius", unit: "0", measured: 1500, set: 1600, ticks: ["100", "150", "200"] }
+        ]
+    }
+    function test_history_axis_floor(row) {
+        cpp_para.set_para("m_nCurTemeratureUnit", row.unit)
+        var page = open("temperatureHistory")
+        panel.clear_temperature_history()
+        panel.add_temperature_samples(row.measured, row.set, 30)
+        page.history.step = 1
+        page.history.refresh()
+        var ticks = []
+        for (var i = 0; findChild(page, "temperatureTick" + i) !== null; ++i)
+            ticks.push(part(page, "temperatureTick" + i).text)
+        compare(ticks, row.ticks)
+    }
+
     // Redrawn once a second at most, and only while shown.
     function test_history_redraw_only_while_shown() {
         var page = open("temperatureHistory")
