@@ -244,6 +244,31 @@ UiCase {
         compare(dates(), ["sudo date -s '2024-2-29 13:5:9'"])
     }
 
+    // The fields follow the clock until the operator edits one: a late confirm
+    // must not set the clock back by the time spent on the page.
+    function test_clock_fields_follow_until_edited_data() {
+        return [
+            { tag: "untouched", edit: "", sent: "2031-5-6 7:8:9" },
+            { tag: "minute typed", edit: "minute", sent: "2030-1-2 3:30:5" }
+        ]
+    }
+    function test_clock_fields_follow_until_edited(row) {
+        var page = open("AboutMachine/machinetime")
+        page.clock = function() { return new Date(2030, 0, 2, 3, 4, 5) }
+        tryCompare(part(page, "field_year"), "text", "2030")
+        compare(part(page, "field_second").text, "5")
+        if (row.edit !== "")
+            part(page, "field_" + row.edit).text = "30"
+        page.clock = function() { return new Date(2031, 4, 6, 7, 8, 9) }
+        if (row.edit === "")
+            tryCompare(part(page, "field_year"), "text", "2031")
+        else
+            compare(part(page, "field_year").text, "2030")
+        mouseClick(part(page, "confirm"))
+        tryVerify(function() { return onPage("AboutMachine") })
+        compare(sent("pressdeck"), ["Qml##SetMachineTime##" + row.sent])
+    }
+
     // ---- USB disk ----
 
     function test_open_pdf_data() {
