@@ -790,6 +790,10 @@
         <source>该用户不存在</source>
         <translation>该用户不存在</translation>
     </message>
+    <message>
+        <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
+        <translation>该用户的材质文件缺失，请在设置中恢复出厂设置。</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

@@ -790,6 +790,10 @@
         <source>该用户不存在</source>
         <translation>Dieser Benutzer existiert nicht.</translation>
     </message>
+    <message>
+        <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
+        <translation>Die Materialdateien dieses Benutzers fehlen. Bitte unter „Einstellungen“ die Werkseinstellungen wiederherstellen.</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

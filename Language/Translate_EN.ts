@@ -790,6 +790,10 @@
         <source>该用户不存在</source>
         <translation>This user does not exist.</translation>
     </message>
+    <message>
+        <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
+        <translation>The material files of this user are missing. Please run the factory reset in the settings.</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

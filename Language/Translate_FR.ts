@@ -386,7 +386,7 @@
     <message>
         <source>已导出 %1 天的产量到U盘:
 %2</source>
-        <translation>Production de %1 jour(s) exportée sur la clé USB :
+        <translation>Production de %1 jour(s) exportée sur la clé USB&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -400,7 +400,7 @@
     <message>
         <source>已导出 %1 个材质到U盘:
 %2</source>
-        <translation>%1 matériau(x) exporté(s) sur la clé USB :
+        <translation>%1 matériau(x) exporté(s) sur la clé USB&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>数值超出范围: %1</source>
-        <translation>valeur hors limites : %1</translation>
+        <translation>valeur hors limites&#xa0;: %1</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
-        <translation>Un matériau de ce nom existe déjà. Le remplacer ?</translation>
+        <translation>Un matériau de ce nom existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>已导入 %1 个材质</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>未导入:</source>
-        <translation>Non importés :</translation>
+        <translation>Non importés&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -789,6 +789,10 @@
     <message>
         <source>该用户不存在</source>
         <translation>Cet utilisateur n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
+        <translation>Les fichiers matériaux de cet utilisateur sont absents. Rétablissez les réglages d&apos;usine dans les réglages.</translation>
     </message>
 </context>
 <context>

@@ -790,6 +790,10 @@
         <source>该用户不存在</source>
         <translation>Ten użytkownik nie istnieje.</translation>
     </message>
+    <message>
+        <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
+        <translation>Brak plików materiałów tego użytkownika. Przywróć ustawienia fabryczne w ustawieniach.</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

@@ -790,6 +790,10 @@
         <source>该用户不存在</source>
         <translation>Este utilizador não existe.</translation>
     </message>
+    <message>
+        <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
+        <translation>Faltam os ficheiros de materiais deste utilizador. Reponha os valores de fábrica em Definições.</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>
