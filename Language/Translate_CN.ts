@@ -649,6 +649,10 @@
         <source>U盘中没有材质文件</source>
         <translation>U盘中没有材质文件</translation>
     </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>未找到U盘</translation>
+    </message>
 </context>
 <context>
     <name>UsbState</name>
@@ -698,6 +702,10 @@
     <message>
         <source>导入材质</source>
         <translation>导入材质</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>未找到U盘</translation>
     </message>
 </context>
 <context>

@@ -649,6 +649,10 @@
         <source>U盘中没有材质文件</source>
         <translation>Keine Materialdateien auf dem USB-Stick</translation>
     </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Kein USB-Stick gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>UsbState</name>
@@ -698,6 +702,10 @@
     <message>
         <source>导入材质</source>
         <translation>Materialimport</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Kein USB-Stick gefunden.</translation>
     </message>
 </context>
 <context>

@@ -649,6 +649,10 @@
         <source>U盘中没有材质文件</source>
         <translation>No material files on the USB disk</translation>
     </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>No USB disk found.</translation>
+    </message>
 </context>
 <context>
     <name>UsbState</name>
@@ -698,6 +702,10 @@
     <message>
         <source>导入材质</source>
         <translation>Import materials</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>No USB disk found.</translation>
     </message>
 </context>
 <context>

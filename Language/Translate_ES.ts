@@ -649,6 +649,10 @@
         <source>U盘中没有材质文件</source>
         <translation>No hay archivos de material en la memoria USB</translation>
     </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>No se encontró ninguna memoria USB.</translation>
+    </message>
 </context>
 <context>
     <name>UsbState</name>
@@ -698,6 +702,10 @@
     <message>
         <source>导入材质</source>
         <translation>Importar materiales</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>No se encontró ninguna memoria USB.</translation>
     </message>
 </context>
 <context>

@@ -649,6 +649,10 @@
         <source>U盘中没有材质文件</source>
         <translation>Aucun fichier de matériau sur la clé USB</translation>
     </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Aucune clé USB trouvée.</translation>
+    </message>
 </context>
 <context>
     <name>UsbState</name>
@@ -698,6 +702,10 @@
     <message>
         <source>导入材质</source>
         <translation>Import matériaux</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Aucune clé USB trouvée.</translation>
     </message>
 </context>
 <context>

@@ -649,6 +649,10 @@
         <source>U盘中没有材质文件</source>
         <translation>Não há ficheiros de material na pen USB</translation>
     </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Nenhuma pen USB encontrada.</translation>
+    </message>
 </context>
 <context>
     <name>UsbState</name>
@@ -698,6 +702,10 @@
     <message>
         <source>导入材质</source>
         <translation>Importar materiais</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Nenhuma pen USB encontrada.</translation>
     </message>
 </context>
 <context>

@@ -315,6 +315,34 @@ UiCase {
         compare(sent("pressdeck"), [])
     }
 
+    // Without a stick the pages say so, rather than show an empty list.
+    function test_no_stick_said_data() {
+        return [
+            { tag: "no stick", stick: false, view: "未找到U盘", import: "未找到U盘" },
+            { tag: "empty stick", stick: true, view: "", import: "U盘中没有材质文件" }
+        ]
+    }
+    function test_no_stick_said(row) {
+        if (!row.stick)
+            panel.remove_path(usbRoot)
+        var page = open("UsbView/UsbView")
+        var said = part(page, "noStick")
+        compare(said.visible ? said.text : "", row.view)
+        compare(page.usb.rows.length, 0)
+        mouseClick(part(page, "importMaterials"))
+        tryVerify(function() { return onPage("UsbImport") })
+        said = part(currentPage(), "empty")
+        verify(said.visible)
+        compare(said.text, row.import)
+        // A stick put in later is listed on refresh.
+        page = open("UsbView/UsbView")
+        panel.make_dir(usbRoot + "/Docs")
+        mouseClick(part(page, "refresh"))
+        tryVerify(function() { return page.usb.rows.length === 1 })
+        verify(!part(page, "noStick").visible)
+        compare(rowsOf(page), ["D:Docs|文件夹.png"])
+    }
+
     function test_missing_update_data() {
         return [
             { tag: "software", button: "updateSoftware", title: "升级软件", info: "升级文件不存在，请检查." },

@@ -8,6 +8,8 @@ QtObject {
     id: usb
 
     property string path: ""
+    // A stick is mounted; without one the page says so instead of an empty list.
+    property bool found: false
     property var dirs: []
     property var files: []
     property var rows: []
@@ -19,6 +21,7 @@ QtObject {
 
     function refresh() {
         path = cpp_tool.get_udisk_path()
+        found = cpp_tool.udisk_found()
         dirs = cpp_tool.get_all_dirs(path)
         files = cpp_tool.get_all_files(path)
         rows = Info.usbRows(dirs, files)
