@@ -371,7 +371,7 @@ UiCase {
     function test_update_found_data() {
         return [
             { tag: "software", button: "updateSoftware", cmd: "Qml##update_sys" },
-            { tag: "language", button: "updateLanguage", cmd: "Qml##update_lang" }
+            { tag: "language", button: "updateLanguage", cmd: "Qml##update_lang", result: "语言包更新完成,请重新开机!" }
         ]
     }
     function test_update_found(row) {
@@ -381,8 +381,17 @@ UiCase {
         var quits = 0
         page.usb.quit = function() { ++quits }
         mouseClick(part(page, row.button))
+        if (row.result) {
+            // The language update's result is read before the program ends.
+            tryVerify(function() { return messages().length === 1 })
+            compare(findChild(messages()[0], "messageText").text, row.result)
+            compare(quits, 0)
+            closeMessage()
+        }
         tryVerify(function() { return quits === 1 })
         compare(sent("pressdeck"), [row.cmd])
+        // The program ends without a reboot of its own: the watchdog resets the board.
+        compare(shellCommands().filter(function(c) { return c.indexOf("reboot") >= 0 }), [])
     }
 
     function test_hostile_stick() {

@@ -47,8 +47,14 @@ QtObject {
     function updateLanguage() {
         refresh()
         if (has(dirs, "Language")) {
+            // The update answers with its result box at once; the operator reads
+            // it before the program ends (the board then resets by the watchdog).
+            resultShown = false
+            awaitingResult = true
             cpp_tool.send_cmd("pressdeck", "Qml##update_lang")
-            quit()
+            awaitingResult = false
+            if (!resultShown)
+                quit()
         } else {
             noLanguage.start()
         }
@@ -73,6 +79,19 @@ QtObject {
             return false
         cpp_tool.send_cmd("pressdeck", "Qml##openPDF##" + path + row.name)
         return true
+    }
+
+    property bool awaitingResult: false
+    property bool resultShown: false
+    property Connections result: Connections {
+        target: cpp_signal
+        enabled: usb.awaitingResult
+        onQml_test: usb.resultShown = true
+    }
+    property Connections resultRead: Connections {
+        target: DKMessage
+        enabled: usb.resultShown
+        onClosed: usb.quit()
     }
 
     property Timer noSoftware: Timer {
