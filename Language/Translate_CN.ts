@@ -443,6 +443,38 @@
         <source>未导入:</source>
         <translation>未导入:</translation>
     </message>
+    <message>
+        <source>温度</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>压力</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>时间段数</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>当前时间段</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>以下材质名称已存在，是否全部覆盖？</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>

@@ -443,6 +443,38 @@
         <source>未导入:</source>
         <translation>Nicht importiert:</translation>
     </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>Zeitabschnitte</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>Aktueller Abschnitt</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>Diese Materialnamen existieren bereits. Alle überschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>

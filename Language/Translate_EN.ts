@@ -443,6 +443,38 @@
         <source>未导入:</source>
         <translation>Not imported:</translation>
     </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>Time segments</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>Current segment</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>These material names exist already. Overwrite them all?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>

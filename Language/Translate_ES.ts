@@ -443,6 +443,38 @@
         <source>未导入:</source>
         <translation>No importados:</translation>
     </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>Segmentos de tiempo</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>Segmento actual</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Izq.</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Der.</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>Estos nombres de material ya existen. ¿Sobrescribirlos todos?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>

@@ -443,6 +443,38 @@
         <source>未导入:</source>
         <translation>Non importés&#xa0;:</translation>
     </message>
+    <message>
+        <source>温度</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>Segments de temps</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>Segment actuel</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>Ces noms de matériau existent déjà. Les remplacer tous&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>

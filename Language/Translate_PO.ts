@@ -443,6 +443,38 @@
         <source>未导入:</source>
         <translation>Nie zaimportowano:</translation>
     </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Ciśnienie</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>Liczba odcinków czasu</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>Bieżący odcinek</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>Materiały o tych nazwach już istnieją. Zastąpić wszystkie?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>

@@ -443,6 +443,38 @@
         <source>未导入:</source>
         <translation>Não importados:</translation>
     </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>Segmentos de tempo</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>Segmento atual</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Esq.</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Dir.</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>Estes nomes de material já existem. Substituí-los todos?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>

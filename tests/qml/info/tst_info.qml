@@ -494,17 +494,29 @@ UiCase {
         closeMessage()
         compare(page.importer.count, 0)
 
-        // The bad one is named; an existing name is asked about.
+        // An existing name is asked about first, and nothing is reported yet;
+        // cancel imports nothing.
+        panel.write_file(usbRoot + "/A1.ini", materialText(50))
         mouseClick(part(page, "pickAll"))
         tryCompare(page.importer, "count", 2)
         mouseClick(part(page, "importPicked"))
-        tryVerify(function() { return messages().length === 1 && questions().length === 1 })
-        compare(findChild(messages()[0], "messageText").text, "已导入 0 个材质\n未导入:\nBad.ini: 数值超出范围: m_nDestPress")
-        closeMessage()
+        tryVerify(function() { return questions().length === 1 })
+        compare(messages().length, 0)
         compare(findChild(questions()[0], "messageText").text, "当前材质名称已存在，是否覆盖？\nA1")
         mouseClick(findChild(questions()[0], "button_cancel"))
         tryVerify(function() { return questions().length === 0 })
         compare(messages().length, 0)
+        compare(panel.read_key(own + "A1.ini", "m_nDestPress", ""), "40")
+        // Confirm: one report, the bad value named as the pages name it.
+        mouseClick(part(page, "pickAll"))
+        tryCompare(page.importer, "count", 2)
+        mouseClick(part(page, "importPicked"))
+        tryVerify(function() { return questions().length === 1 })
+        mouseClick(findChild(questions()[0], "button_ok"))
+        tryVerify(function() { return questions().length === 0 && messages().length === 1 })
+        compare(findChild(messages()[0], "messageText").text, "已导入 1 个材质\n未导入:\nBad.ini: 数值超出范围: 压力")
+        compare(panel.read_key(own + "A1.ini", "m_nDestPress", ""), "50")
+        closeMessage()
 
         mouseClick(part(page, "returnKey"))
         tryVerify(function() { return onPage("UsbView") })
