@@ -443,6 +443,38 @@
         <source>未导入:</source>
         <translation>Nicht importiert:</translation>
     </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>Zeitabschnitte</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>Aktueller Abschnitt</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>Diese Materialnamen existieren bereits. Alle überschreiben?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -649,6 +681,10 @@
         <source>U盘中没有材质文件</source>
         <translation>Keine Materialdateien auf dem USB-Stick</translation>
     </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Kein USB-Stick gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>UsbState</name>
@@ -698,6 +734,10 @@
     <message>
         <source>导入材质</source>
         <translation>Materialimport</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Kein USB-Stick gefunden.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +830,10 @@
         <source>该用户不存在</source>
         <translation>Dieser Benutzer existiert nicht.</translation>
     </message>
+    <message>
+        <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
+        <translation>Die Materialdateien dieses Benutzers fehlen. Bitte unter „Einstellungen“ die Werkseinstellungen wiederherstellen.</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>
@@ -812,8 +856,8 @@
         <translation>E01: Temperaturfühler defekt. Stecker locker oder Fühler beschädigt</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Heizplatte defekt. Nach 5 Minuten Heizen ab dem Einschalten stieg die Temperatur um weniger als 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02: Heizplatte defekt. Nach 5 Minuten Heizen ab dem Einschalten stieg die Temperatur um weniger als 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
@@ -1089,8 +1133,8 @@
         <translation>E01: Temperaturfühler defekt. Stecker locker oder Fühler beschädigt</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Heizplatte defekt. Nach 5 Minuten Heizen ab dem Einschalten stieg die Temperatur um weniger als 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02: Heizplatte defekt. Nach 5 Minuten Heizen ab dem Einschalten stieg die Temperatur um weniger als 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>

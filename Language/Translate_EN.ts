@@ -443,6 +443,38 @@
         <source>未导入:</source>
         <translation>Not imported:</translation>
     </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>Time segments</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>Current segment</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>These material names exist already. Overwrite them all?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -649,6 +681,10 @@
         <source>U盘中没有材质文件</source>
         <translation>No material files on the USB disk</translation>
     </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>No USB disk found.</translation>
+    </message>
 </context>
 <context>
     <name>UsbState</name>
@@ -698,6 +734,10 @@
     <message>
         <source>导入材质</source>
         <translation>Import materials</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>No USB disk found.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +830,10 @@
         <source>该用户不存在</source>
         <translation>This user does not exist.</translation>
     </message>
+    <message>
+        <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
+        <translation>The material files of this user are missing. Please run the factory reset in the settings.</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>
@@ -812,8 +856,8 @@
         <translation>E01: Temperature sensor fault. The connector is loose or the probe is damaged</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Heater plate fault. After 5 minutes of heating from power-on the temperature rose by less than 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02: Heater plate fault. After 5 minutes of heating from power-on the temperature rose by less than 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
@@ -1089,8 +1133,8 @@
         <translation>E01: Temperature sensor fault. The connector is loose or the probe is damaged</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Heater plate fault. After 5 minutes of heating from power-on the temperature rose by less than 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02: Heater plate fault. After 5 minutes of heating from power-on the temperature rose by less than 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>

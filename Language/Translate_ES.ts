@@ -443,6 +443,38 @@
         <source>未导入:</source>
         <translation>No importados:</translation>
     </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>Segmentos de tiempo</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>Segmento actual</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Izq.</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Der.</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>Estos nombres de material ya existen. ¿Sobrescribirlos todos?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -649,6 +681,10 @@
         <source>U盘中没有材质文件</source>
         <translation>No hay archivos de material en la memoria USB</translation>
     </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>No se encontró ninguna memoria USB.</translation>
+    </message>
 </context>
 <context>
     <name>UsbState</name>
@@ -698,6 +734,10 @@
     <message>
         <source>导入材质</source>
         <translation>Importar materiales</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>No se encontró ninguna memoria USB.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +830,10 @@
         <source>该用户不存在</source>
         <translation>Este usuario no existe.</translation>
     </message>
+    <message>
+        <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
+        <translation>Faltan los archivos de materiales de este usuario. Restablezca los valores de fábrica en Ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>
@@ -812,8 +856,8 @@
         <translation>E01: Fallo del sensor de temperatura. Conector suelto o sonda dañada</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Fallo de la placa calefactora. Tras 5 min calentando desde el encendido, la temperatura subió menos de 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02: Fallo de la placa calefactora. Tras 5 min calentando desde el encendido, la temperatura subió menos de 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
@@ -1089,8 +1133,8 @@
         <translation>E01: Fallo del sensor de temperatura. Conector suelto o sonda dañada</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Fallo de la placa calefactora. Tras 5 min calentando desde el encendido, la temperatura subió menos de 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02: Fallo de la placa calefactora. Tras 5 min calentando desde el encendido, la temperatura subió menos de 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>

@@ -386,7 +386,7 @@
     <message>
         <source>已导出 %1 天的产量到U盘:
 %2</source>
-        <translation>Production de %1 jour(s) exportée sur la clé USB :
+        <translation>Production de %1 jour(s) exportée sur la clé USB&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -400,7 +400,7 @@
     <message>
         <source>已导出 %1 个材质到U盘:
 %2</source>
-        <translation>%1 matériau(x) exporté(s) sur la clé USB :
+        <translation>%1 matériau(x) exporté(s) sur la clé USB&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>数值超出范围: %1</source>
-        <translation>valeur hors limites : %1</translation>
+        <translation>valeur hors limites&#xa0;: %1</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
-        <translation>Un matériau de ce nom existe déjà. Le remplacer ?</translation>
+        <translation>Un matériau de ce nom existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>已导入 %1 个材质</source>
@@ -441,7 +441,39 @@
     </message>
     <message>
         <source>未导入:</source>
-        <translation>Non importés :</translation>
+        <translation>Non importés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>Segments de temps</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>Segment actuel</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>Ces noms de matériau existent déjà. Les remplacer tous&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -649,6 +681,10 @@
         <source>U盘中没有材质文件</source>
         <translation>Aucun fichier de matériau sur la clé USB</translation>
     </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Aucune clé USB trouvée.</translation>
+    </message>
 </context>
 <context>
     <name>UsbState</name>
@@ -698,6 +734,10 @@
     <message>
         <source>导入材质</source>
         <translation>Import matériaux</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Aucune clé USB trouvée.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +830,10 @@
         <source>该用户不存在</source>
         <translation>Cet utilisateur n&apos;existe pas.</translation>
     </message>
+    <message>
+        <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
+        <translation>Les fichiers matériaux de cet utilisateur sont absents. Rétablissez les réglages d&apos;usine dans les réglages.</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>
@@ -812,8 +856,8 @@
         <translation>E01&#xa0;: Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02&#xa0;: Défaut plateau chauffant. 5 minutes après la mise sous tension, la température a augmenté de moins de 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02&#xa0;: Défaut plateau chauffant. 5 minutes après la mise sous tension, la température a augmenté de moins de 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
@@ -1089,8 +1133,8 @@
         <translation>E01&#xa0;: Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02&#xa0;: Défaut plateau chauffant. 5 minutes après la mise sous tension, la température a augmenté de moins de 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02&#xa0;: Défaut plateau chauffant. 5 minutes après la mise sous tension, la température a augmenté de moins de 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>

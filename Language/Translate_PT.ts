@@ -443,6 +443,38 @@
         <source>未导入:</source>
         <translation>Não importados:</translation>
     </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>压力</source>
+        <translation>Pressão</translation>
+    </message>
+    <message>
+        <source>时间段数</source>
+        <translation>Segmentos de tempo</translation>
+    </message>
+    <message>
+        <source>当前时间段</source>
+        <translation>Segmento atual</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Esq.</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Dir.</translation>
+    </message>
+    <message>
+        <source>以下材质名称已存在，是否全部覆盖？</source>
+        <translation>Estes nomes de material já existem. Substituí-los todos?</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -649,6 +681,10 @@
         <source>U盘中没有材质文件</source>
         <translation>Não há ficheiros de material na pen USB</translation>
     </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Nenhuma pen USB encontrada.</translation>
+    </message>
 </context>
 <context>
     <name>UsbState</name>
@@ -698,6 +734,10 @@
     <message>
         <source>导入材质</source>
         <translation>Importar materiais</translation>
+    </message>
+    <message>
+        <source>未找到U盘</source>
+        <translation>Nenhuma pen USB encontrada.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +830,10 @@
         <source>该用户不存在</source>
         <translation>Este utilizador não existe.</translation>
     </message>
+    <message>
+        <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
+        <translation>Faltam os ficheiros de materiais deste utilizador. Reponha os valores de fábrica em Definições.</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>
@@ -812,8 +856,8 @@
         <translation>E01: Avaria do sensor de temperatura. Ficha solta ou sonda danificada</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Avaria da placa de aquecimento. Após 5 min a aquecer desde o arranque, a temperatura subiu menos de 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02: Avaria da placa de aquecimento. Após 5 min a aquecer desde o arranque, a temperatura subiu menos de 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
@@ -1089,8 +1133,8 @@
         <translation>E01: Avaria do sensor de temperatura. Ficha solta ou sonda danificada</translation>
     </message>
     <message>
-        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
-        <translation>E02: Avaria da placa de aquecimento. Após 5 min a aquecer desde o arranque, a temperatura subiu menos de 40℃/104°F</translation>
+        <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
+        <translation>E02: Avaria da placa de aquecimento. Após 5 min a aquecer desde o arranque, a temperatura subiu menos de 40℃/72°F</translation>
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>

@@ -122,6 +122,11 @@ QString QmlTool::get_udisk_path()
     return Platform::path(Platform::PanelPath::UsbDisk) + QLatin1Char('/');
 }
 
+bool QmlTool::udisk_found()
+{
+    return Platform::mounted(Platform::PanelPath::UsbDisk);
+}
+
 bool QmlTool::copy_file(const QString &src, const QString &tar)
 {
     const QString from = confined(src, read_roots(), false);

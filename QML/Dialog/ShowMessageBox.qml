@@ -16,6 +16,7 @@ Rectangle {
         component_src = ""
         box.visible = false
         box.destroy()
+        DKMessage.closed()
     }
 
     width: 800 * DKStyle.dShowRatio_W

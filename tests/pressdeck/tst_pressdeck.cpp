@@ -185,7 +185,10 @@ void TstPressDeck::start_values_and_saved_brightness_data()
     QTest::newRow("200") << "200" << "200" << 0;
     QTest::newRow("no number stored") << "abc" << "100" << 100;
     QTest::newRow("too high stored") << "99999999999" << "200" << 0;
-    QTest::newRow("negative stored") << "-2147483648" << "0" << 200;
+    // A dark screen stored by an older version comes back readable.
+    QTest::newRow("0 stored") << "0" << "40" << 160;
+    QTest::newRow("below the floor stored") << "39" << "40" << 160;
+    QTest::newRow("negative stored") << "-2147483648" << "40" << 160;
 }
 
 void TstPressDeck::start_values_and_saved_brightness()
@@ -313,13 +316,15 @@ void TstPressDeck::brightness_data()
     QTest::addColumn<int>("param");
     QTest::newRow("40") << "40" << "40" << 160;
     QTest::newRow("200") << "200" << "200" << 0;
-    QTest::newRow("0") << "0" << "0" << 200;
+    // Never darker than the floor: 0 left the screen black with no way back.
+    QTest::newRow("0") << "0" << "40" << 160;
+    QTest::newRow("just below the floor") << "39" << "40" << 160;
     // Out of range: limited before the driver value is computed.
     QTest::newRow("just above") << "201" << "200" << 0;
     QTest::newRow("huge") << "99999999999999999999" << "200" << 0;
     QTest::newRow("largest int") << "2147483647" << "200" << 0;
-    QTest::newRow("negative") << "-1" << "0" << 200;
-    QTest::newRow("most negative int") << "-2147483648" << "0" << 200;
+    QTest::newRow("negative") << "-1" << "40" << 160;
+    QTest::newRow("most negative int") << "-2147483648" << "40" << 160;
     // No number: the brightness stays as it was (100 from the start), nothing runs.
     QTest::newRow("no number") << "abc" << "100" << -1;
     QTest::newRow("number then text") << "40abc" << "100" << -1;

@@ -229,6 +229,30 @@ TestCase {
         compare(sentCount("Qml##run_Bee"), 1)
     }
 
+    // Until the controller reports, the link holds only its start value (3 ℃):
+    // nothing is shown as live, nothing locks or beeps on it.
+    function test_no_temperature_before_first_report_data() {
+        return [
+            { tag: "celsius", unit: "0", raw: 2200, shown: "220℃" },
+            { tag: "fahrenheit", unit: "1", raw: 2200, shown: "428℉" }
+        ]
+    }
+    function test_no_temperature_before_first_report(d) {
+        setMat({ m_nDestTemperature: "3" })
+        setStore({ m_nCurTemeratureUnit: d.unit, m_nNeedRunBee: "1", m_nFirstOnTemper: "0" })
+        panel.set_controller_reported(false)
+        showWork()
+        compare(findChild(page, "actTemperature").text, "---")
+        // What the screen gets from the link before a report: its start value.
+        cpp_signal.update_cur_act_temperature(30)
+        compare(findChild(page, "actTemperature").text, "---")
+        compare(sentCount("Qml##run_Bee"), 0)
+        compare(cpp_para.get_para("m_nFirstOnTemper"), "0")
+        panel.set_controller_reported(true)
+        cpp_signal.update_cur_act_temperature(d.raw)
+        compare(findChild(page, "actTemperature").text, d.shown)
+    }
+
     function test_fahrenheit() {
         setMat({ m_nDestTemperature: "176.7" })
         setStore({ m_nCurTemeratureUnit: "1" })
@@ -890,7 +914,7 @@ TestCase {
         compare(findChild(banner, "controllerStaleText").text, "控制板无响应")
         // The last values stay readable but greyed, never in the live colours.
         var act = part("actTemperature")
-        compare(act.text, "150℃")
+        compare(act.text, d.reported ? "150℃" : "---")
         var grey = d.stale || !d.reported
         compare(Qt.colorEqual(act.color, "#6c6c6c"), grey)
         compare(Qt.colorEqual(findChild(part("counterL"), "digits").color, "#6c6c6c"), grey)

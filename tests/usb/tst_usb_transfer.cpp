@@ -103,6 +103,7 @@ class TstUsbTransfer : public QObject
     Q_OBJECT
 private slots:
     void materials_go_to_a_second_press();
+    void existing_name_is_asked_before_overwrite_data();
     void existing_name_is_asked_before_overwrite();
     void refused_files_change_nothing_data();
     void refused_files_change_nothing();
@@ -162,29 +163,44 @@ void TstUsbTransfer::materials_go_to_a_second_press()
     QCOMPARE(b.pm->get_all_filesname(b.own("Op1") + "/"), (QStringList{"Mug_2", "Shirt"}));
 }
 
+void TstUsbTransfer::existing_name_is_asked_before_overwrite_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("imported");   // names in the one report after confirming
+    QTest::newRow("one name") << QStringList{"Shirt.ini", "Mug.ini"} << "当前材质名称已存在，是否覆盖？\nShirt" << 2;
+    // A name met twice in the pick counts too: the later file would replace the earlier.
+    QTest::newRow("two names") << QStringList{"Shirt.ini", "Cap.ini", "old/Cap.ini"}
+                               << "以下材质名称已存在，是否全部覆盖？\nShirt, Cap" << 2;
+}
+
 void TstUsbTransfer::existing_name_is_asked_before_overwrite()
 {
+    QFETCH(QStringList, files);
+    QFETCH(QString, question);
+    QFETCH(int, imported);
     Press p;
     write_file(p.own() + "/Shirt.ini", material({{"m_nDestTemperature", "150"}}) + "m_sNote=kept?\n");
     write_file(p.stick() + "/Shirt.ini", material({{"m_nDestTemperature", "180"}}));
     write_file(p.stick() + "/Cap.ini", material());
     write_file(p.stick() + "/old/Cap.ini", material({{"m_nDestPress", "60"}}));
+    write_file(p.stick() + "/Mug.ini", material());
 
+    const auto before = p.tree();
     Boxes boxes;
-    p.pm->import_materials({"Shirt.ini", "Cap.ini", "old/Cap.ini"});
-    // One question for both names, as the new-material page asks; then what was done.
-    QCOMPARE(boxes.shown, (QStringList{"?|材质名称重复|当前材质名称已存在，是否覆盖？\nShirt, Cap|"
-                                       "Qml##import_material##Shirt.ini##old/Cap.ini|param_mge",
-                                       "|导入材质|已导入 1 个材质||"}));
-    QCOMPARE(ini(p.own() + "/Shirt.ini").value("m_nDestTemperature"), QStringLiteral("150"));
-    QCOMPARE(ini(p.own() + "/Cap.ini").value("m_nDestPress"), QStringLiteral("50"));
+    p.pm->import_materials(files);
+    // Asked first, once for all names, as the new-material page asks; nothing written yet.
+    const QString cmd = QStringLiteral("Qml##import_material##") + files.join(QStringLiteral("##"));
+    QCOMPARE(boxes.shown, QStringList{"?|材质名称重复|" + question + "|" + cmd + "|param_mge"});
+    QCOMPARE(p.tree(), before);
 
-    // Confirm: the box sends its command.
+    // Confirm: the box sends its command; the pick is imported and reported once.
     boxes.shown.clear();
-    BaseModule::bus_send(QStringLiteral("param_mge"), QStringLiteral("Qml##import_material##Shirt.ini##old/Cap.ini"));
-    QCOMPARE(boxes.shown, QStringList{"|导入材质|已导入 2 个材质||"});
+    BaseModule::bus_send(QStringLiteral("param_mge"), cmd);
+    QCOMPARE(boxes.shown, QStringList{QStringLiteral("|导入材质|已导入 %1 个材质||").arg(imported)});
     QCOMPARE(ini(p.own() + "/Shirt.ini").value("m_nDestTemperature"), QStringLiteral("180"));
-    QCOMPARE(ini(p.own() + "/Cap.ini").value("m_nDestPress"), QStringLiteral("60"));
+    if (files.contains("old/Cap.ini"))
+        QCOMPARE(ini(p.own() + "/Cap.ini").value("m_nDestPress"), QStringLiteral("60"));
     // The material is the imported one, nothing of the old file stays.
     QStringList keys = material_keys();
     std::sort(keys.begin(), keys.end());
@@ -196,12 +212,12 @@ void TstUsbTransfer::refused_files_change_nothing_data()
     QTest::addColumn<QString>("file");    // as the operator picked it (relative to the stick)
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("pressure over") << "Hot.ini" << "数值超出范围: m_nDestPressR";
-    QTest::newRow("temperature over") << "Hot2.ini" << "数值超出范围: m_nDestTemperature";
-    QTest::newRow("time no number") << "Odd.ini" << "数值超出范围: m_nDestTimerL2";
-    QTest::newRow("five segments") << "Seg.ini" << "数值超出范围: m_nSegmentCountL";
+    QTest::newRow("pressure over") << "Hot.ini" << "数值超出范围: 压力 右";
+    QTest::newRow("temperature over") << "Hot2.ini" << "数值超出范围: 温度";
+    QTest::newRow("time no number") << "Odd.ini" << "数值超出范围: 时间 左2";
+    QTest::newRow("five segments") << "Seg.ini" << "数值超出范围: 时间段数 左";
     QTest::newRow("truncated") << "Cut.ini" << "文件不完整或已损坏";
-    QTest::newRow("truncated in value") << "Cut2.ini" << "数值超出范围: m_nSegmentCountR";
+    QTest::newRow("truncated in value") << "Cut2.ini" << "数值超出范围: 时间段数 右";
     QTest::newRow("not ini at all") << "Bin.ini" << "文件不完整或已损坏";
     QTest::newRow("up and out") << "../Good.ini" << "名称无效";
     QTest::newRow("up twice") << "x/../../Good.ini" << "名称无效";

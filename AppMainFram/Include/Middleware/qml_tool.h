@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE QStringList get_all_dirs(const QString &path);
     Q_INVOKABLE QString get_base_path();
     Q_INVOKABLE QString get_udisk_path();
+    // A USB disk is mounted at the disk path.
+    Q_INVOKABLE bool udisk_found();
     Q_INVOKABLE bool copy_file(const QString &src, const QString &tar);
     // Removes one plain file (never a link) inside the configuration tree.
     Q_INVOKABLE bool delete_file(const QString &strPath);

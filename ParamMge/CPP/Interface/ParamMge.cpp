@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -656,6 +657,33 @@ QStringList ParamMge::usb_material_files()
     return UsbTransfer::material_files();
 }
 
+// A material key as the pages name its value: "温度", "时间 左2", "压力 右" ...
+static QString value_label(const QString &key)
+{
+    static const struct {
+        const char *prefix;
+        const char *label;
+    } names[] = {
+        {"m_nDestTemperature", QT_TRANSLATE_NOOP("ParamMge", "温度")},
+        {"m_nDestTimer", QT_TRANSLATE_NOOP("ParamMge", "时间")},
+        {"m_nDestPress", QT_TRANSLATE_NOOP("ParamMge", "压力")},
+        {"m_nSegmentCount", QT_TRANSLATE_NOOP("ParamMge", "时间段数")},
+        {"m_nCurCountIndex", QT_TRANSLATE_NOOP("ParamMge", "当前时间段")},
+    };
+    for (const auto &n : names) {
+        if (!key.startsWith(QLatin1String(n.prefix)))
+            continue;
+        const QString rest = key.mid(int(qstrlen(n.prefix)));
+        QString text = ParamMge::tr(n.label);
+        if (rest.startsWith(QLatin1Char('L')))
+            text += QLatin1Char(' ') + ParamMge::tr("左") + rest.mid(1);
+        else if (rest.startsWith(QLatin1Char('R')))
+            text += QLatin1Char(' ') + ParamMge::tr("右") + rest.mid(1);
+        return text;
+    }
+    return key;
+}
+
 void ParamMge::import_materials(const QStringList &files, bool overwrite)
 {
     const QString title = tr("导入材质");
@@ -668,54 +696,66 @@ void ParamMge::import_materials(const QStringList &files, bool overwrite)
     for (const auto &kv : new_material_values())
         keys << kv.first;
 
-    int imported = 0;
-    QStringList refused;                   // "file: reason"
-    QList<QPair<QString, QString>> asked;  // (file, material name) whose name exists
-    for (const QString &rel : files) {
-        // Every value is judged before anything is written.
-        const UsbTransfer::Material m = usb().read_material(rel, keys);
+    // Every file is judged before anything is written, and an existing name is
+    // asked about before anything is written: the operator gets one report.
+    struct Judged {
+        QString rel;
+        UsbTransfer::Material m;
         QString why;
-        switch (m.verdict) {
-        case UsbTransfer::Verdict::Name: why = tr("名称无效"); break;
-        case UsbTransfer::Verdict::NotPlain: why = tr("不是普通文件"); break;
-        case UsbTransfer::Verdict::Damaged: why = tr("文件不完整或已损坏"); break;
-        case UsbTransfer::Verdict::Value: why = tr("数值超出范围: %1").arg(m.key); break;
+    };
+    QList<Judged> judged;
+    QStringList asked;   // names that would replace a material
+    QSet<QString> named;
+    for (const QString &rel : files) {
+        Judged j{rel, usb().read_material(rel, keys), QString()};
+        switch (j.m.verdict) {
+        case UsbTransfer::Verdict::Name: j.why = tr("名称无效"); break;
+        case UsbTransfer::Verdict::NotPlain: j.why = tr("不是普通文件"); break;
+        case UsbTransfer::Verdict::Damaged: j.why = tr("文件不完整或已损坏"); break;
+        case UsbTransfer::Verdict::Value: j.why = tr("数值超出范围: %1").arg(value_label(j.m.key)); break;
         case UsbTransfer::Verdict::Ok: break;
         }
-        if (why.isEmpty()) {
-            const QString target = dir + QLatin1Char('/') + m.name + QStringLiteral(".ini");
-            const QFileInfo fi(target);
-            if (!dir.isEmpty() && (fi.exists() || fi.isSymLink()) && !overwrite) {
-                asked << qMakePair(rel, m.name);
-                continue;
-            }
-            // The material becomes the file's keys, nothing of an old one stays.
-            if (!dir.isEmpty() && !fi.isSymLink() && (fi.isFile() || !fi.exists()) && write_ini_keys(target, m.values, false))
-                ++imported;
-            else
-                why = tr("保存失败");
+        if (j.why.isEmpty() && !dir.isEmpty()) {
+            const QFileInfo fi(dir + QLatin1Char('/') + j.m.name + QStringLiteral(".ini"));
+            // A name met twice in the pick replaces itself too.
+            if ((fi.exists() || fi.isSymLink() || named.contains(j.m.name)) && !asked.contains(j.m.name))
+                asked << j.m.name;
+            named.insert(j.m.name);
         }
-        if (!why.isEmpty())
-            refused << rel + QStringLiteral(": ") + why;
+        judged << j;
     }
-    if (imported > 0)
-        open_up(Platform::PanelPath::MainMaterial);
 
     // Asked as the new-material page asks, once for all (the window shows one question
-    // at a time), with the names under the question.
-    if (!asked.isEmpty()) {
-        QStringList names, cmd{QStringLiteral("Qml"), QStringLiteral("import_material")};
-        for (const auto &a : asked) {
-            names << a.second;
-            cmd << a.first;
-        }
-        ask_question(tr("材质名称重复"), tr("当前材质名称已存在，是否覆盖？") + QLatin1Char('\n') + first_of(names, QStringLiteral(", ")),
+    // at a time), with the names under it; confirming imports the whole pick.
+    if (!asked.isEmpty() && !overwrite) {
+        const QString question = asked.size() == 1 ? tr("当前材质名称已存在，是否覆盖？")
+                                                   : tr("以下材质名称已存在，是否全部覆盖？");
+        QStringList cmd{QStringLiteral("Qml"), QStringLiteral("import_material")};
+        cmd << files;
+        ask_question(tr("材质名称重复"), question + QLatin1Char('\n') + first_of(asked, QStringLiteral(", ")),
                      cmd.join(QStringLiteral("##")), module_name());
-        if (imported == 0 && refused.isEmpty())
-            return;
+        return;
     }
-    // Over the question, if any.
-    QString info = tr("已导入 %1 个材质").arg(imported);
+
+    QSet<QString> imported;
+    QStringList refused;   // "file: reason"
+    for (Judged &j : judged) {
+        if (j.why.isEmpty()) {
+            const QString target = dir + QLatin1Char('/') + j.m.name + QStringLiteral(".ini");
+            const QFileInfo fi(target);
+            // The material becomes the file's keys, nothing of an old one stays.
+            if (!dir.isEmpty() && !fi.isSymLink() && (fi.isFile() || !fi.exists()) && write_ini_keys(target, j.m.values, false))
+                imported.insert(j.m.name);
+            else
+                j.why = tr("保存失败");
+        }
+        if (!j.why.isEmpty())
+            refused << j.rel + QStringLiteral(": ") + j.why;
+    }
+    if (!imported.isEmpty())
+        open_up(Platform::PanelPath::MainMaterial);
+
+    QString info = tr("已导入 %1 个材质").arg(imported.size());
     if (!refused.isEmpty())
         info += QLatin1Char('\n') + tr("未导入:") + QLatin1Char('\n') + first_of(refused, QStringLiteral("\n"));
     show_box(title, info);

@@ -39,6 +39,10 @@ const int kWatchdogTimeoutS = 10;
 const int kFeedMs = 1000;
 const int kProgressMs = 100;
 const int kClickMs = 15;
+// Lowest brightness kept: a fifth of the backlight stays readable in a lit
+// workshop, so the slider can always be found again. 0 left the screen black.
+const int kBrightFloor = 40;
+const int kBrightMax = 200;
 // The hardware clock answers in well under a second; a hung sudo must not
 // hold the GUI thread near the watchdog's 10 s.
 const int kClockReadMs = 3000;
@@ -126,7 +130,7 @@ void PressDeck::init()
 
     // A stored value that is no number must not leave the screen dark.
     int bright = 100;
-    read_bounded(try_get_ini_para(QStringLiteral("m_nBright"), QStringLiteral("100")), 0, 200, bright);
+    read_bounded(try_get_ini_para(QStringLiteral("m_nBright"), QStringLiteral("100")), kBrightFloor, kBrightMax, bright);
     apply_brightness(bright);
 }
 
@@ -270,7 +274,7 @@ void PressDeck::cmd_bee(const QStringList &f)
 void PressDeck::cmd_set_bright(const QStringList &f)
 {
     int value = 0;
-    if (!has_arg(f, 1) || !read_bounded(f.at(1), 0, 200, value)) {
+    if (!has_arg(f, 1) || !read_bounded(f.at(1), kBrightFloor, kBrightMax, value)) {
         qDebug() << "SetBright refused, not a number:" << f.value(1);
         return;
     }

@@ -5,6 +5,9 @@ import QtQuick 2.12
 // message keys, as they do for the C++ modules; the main window opens the box
 // the signal names ("?" a question, anything else a message).
 QtObject {
+    // A message box was confirmed and closed.
+    signal closed()
+
     function show(title, info) {
         store(title, info, "", "")
         cpp_signal.qml_test("")

@@ -82,7 +82,7 @@ Item {
             anchors.top: setStrip.bottom
             anchors.bottom: parent.bottom
             verticalAlignment: Text.AlignVCenter
-            text: ws.strActTemp
+            text: ws.strActShown
             color: ws.bStale ? DKStyle.stale : DKStyle.hot
             font.pixelSize: 100 * DKStyle.dShowRatio_Min
             font.bold: true

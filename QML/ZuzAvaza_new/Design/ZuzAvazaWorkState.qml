@@ -47,6 +47,8 @@ QtObject {
     property string strCountR: ""
     property string strSetTemp: ""
     property string strActTemp: ""
+    // Before the controller's first report the link only holds its start value.
+    readonly property string strActShown: cpp_signal.controller_reported ? strActTemp : "---"
     property var fileLoc: ({ path: "", folder: "", file: "" })
 
     function send(cmd) {
@@ -159,6 +161,8 @@ QtObject {
 
     // --- temperature ---
     function actualTemperature(raw) {
+        if (!cpp_signal.controller_reported)
+            return
         var dest = Rules.toNumber(cpp_para.try_get_para("m_nDestTemperature", "180"))
         var r = Rules.actualTemperature(raw, dest, curUnit, bFirstOnTemper, nTempUp === 1)
         if (r.reached) {

@@ -52,6 +52,39 @@ AppCase {
         compare(sentTo("ZuzAvazaMotion").filter(function(c) { return c.indexOf("Qml##ChangeMaterialPara") === 0 }), [])
     }
 
+    // The return key goes back to work and changes nothing: the material in
+    // use stays, nothing goes to the controller, unless another user took over.
+    function test_return_key_changes_nothing_data() {
+        return [
+            { tag: "preset in use", tab: "0", number: 1, name: "DTF", last: "Guest", sends: false },
+            { tag: "main screen preset in use", tab: "1", number: 0, name: "主界面", last: "Guest", sends: false },
+            { tag: "own material in use", tab: "1", number: 8, name: "Silk", last: "Guest", sends: false },
+            { tag: "user switched meanwhile", tab: "1", number: 1, name: "DTF", last: "U1", sends: true }
+        ]
+    }
+    function test_return_key_changes_nothing(row) {
+        addOwn(["Silk"])
+        useMaterial(row.number, row.name)
+        cpp_para.set_para("m_nTabBarIndex", row.tab)
+        var page = openApplication()
+        // The user who came to the page (the shell's start sets it to Guest).
+        cpp_para.set_para("m_lastUserName", row.last)
+        var key = part(page, "returnKey")
+        // Beside the clock, inside the window, over both pages.
+        var at = key.mapToItem(null, 0, 0)
+        verify(at.x + key.width <= win.width && at.y >= 0 && key.visible)
+        verify(at.x >= part(page, "clockTile").mapToItem(null, 0, 0).x + part(page, "clockTile").width)
+        cpp_tool.clear_sent()
+        mouseClick(key)
+        tryVerify(function() { return onPage("ZuzAvazaDesigner") })
+        compare(cpp_para.get_para("m_strMaterialSelNameIndex"), String(row.number))
+        compare(cpp_para.get_para("m_strMaterialSelName"), row.name)
+        compare(cpp_para.get_para("m_nTabBarIndex"), row.tab)
+        compare(materialCommands(), [])
+        compare(sentTo("ZuzAvazaMotion").filter(function(c) { return c.indexOf("Qml##ChangeMaterialPara") === 0 }).length,
+                row.sends ? 1 : 0)
+    }
+
     function test_second_page_rows_data() {
         return [
             { tag: "no own materials", own: [], tiles: 7, rows: 2 },

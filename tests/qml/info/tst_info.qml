@@ -244,6 +244,31 @@ UiCase {
         compare(dates(), ["sudo date -s '2024-2-29 13:5:9'"])
     }
 
+    // The fields follow the clock until the operator edits one: a late confirm
+    // must not set the clock back by the time spent on the page.
+    function test_clock_fields_follow_until_edited_data() {
+        return [
+            { tag: "untouched", edit: "", sent: "2031-5-6 7:8:9" },
+            { tag: "minute typed", edit: "minute", sent: "2030-1-2 3:30:5" }
+        ]
+    }
+    function test_clock_fields_follow_until_edited(row) {
+        var page = open("AboutMachine/machinetime")
+        page.clock = function() { return new Date(2030, 0, 2, 3, 4, 5) }
+        tryCompare(part(page, "field_year"), "text", "2030")
+        compare(part(page, "field_second").text, "5")
+        if (row.edit !== "")
+            part(page, "field_" + row.edit).text = "30"
+        page.clock = function() { return new Date(2031, 4, 6, 7, 8, 9) }
+        if (row.edit === "")
+            tryCompare(part(page, "field_year"), "text", "2031")
+        else
+            compare(part(page, "field_year").text, "2030")
+        mouseClick(part(page, "confirm"))
+        tryVerify(function() { return onPage("AboutMachine") })
+        compare(sent("pressdeck"), ["Qml##SetMachineTime##" + row.sent])
+    }
+
     // ---- USB disk ----
 
     function test_open_pdf_data() {
@@ -290,6 +315,34 @@ UiCase {
         compare(sent("pressdeck"), [])
     }
 
+    // Without a stick the pages say so, rather than show an empty list.
+    function test_no_stick_said_data() {
+        return [
+            { tag: "no stick", stick: false, view: "未找到U盘", import: "未找到U盘" },
+            { tag: "empty stick", stick: true, view: "", import: "U盘中没有材质文件" }
+        ]
+    }
+    function test_no_stick_said(row) {
+        if (!row.stick)
+            panel.remove_path(usbRoot)
+        var page = open("UsbView/UsbView")
+        var said = part(page, "noStick")
+        compare(said.visible ? said.text : "", row.view)
+        compare(page.usb.rows.length, 0)
+        mouseClick(part(page, "importMaterials"))
+        tryVerify(function() { return onPage("UsbImport") })
+        said = part(currentPage(), "empty")
+        verify(said.visible)
+        compare(said.text, row.import)
+        // A stick put in later is listed on refresh.
+        page = open("UsbView/UsbView")
+        panel.make_dir(usbRoot + "/Docs")
+        mouseClick(part(page, "refresh"))
+        tryVerify(function() { return page.usb.rows.length === 1 })
+        verify(!part(page, "noStick").visible)
+        compare(rowsOf(page), ["D:Docs|文件夹.png"])
+    }
+
     function test_missing_update_data() {
         return [
             { tag: "software", button: "updateSoftware", title: "升级软件", info: "升级文件不存在，请检查." },
@@ -318,7 +371,7 @@ UiCase {
     function test_update_found_data() {
         return [
             { tag: "software", button: "updateSoftware", cmd: "Qml##update_sys" },
-            { tag: "language", button: "updateLanguage", cmd: "Qml##update_lang" }
+            { tag: "language", button: "updateLanguage", cmd: "Qml##update_lang", result: "语言包更新完成,请重新开机!" }
         ]
     }
     function test_update_found(row) {
@@ -328,8 +381,17 @@ UiCase {
         var quits = 0
         page.usb.quit = function() { ++quits }
         mouseClick(part(page, row.button))
+        if (row.result) {
+            // The language update's result is read before the program ends.
+            tryVerify(function() { return messages().length === 1 })
+            compare(findChild(messages()[0], "messageText").text, row.result)
+            compare(quits, 0)
+            closeMessage()
+        }
         tryVerify(function() { return quits === 1 })
         compare(sent("pressdeck"), [row.cmd])
+        // The program ends without a reboot of its own: the watchdog resets the board.
+        compare(shellCommands().filter(function(c) { return c.indexOf("reboot") >= 0 }), [])
     }
 
     function test_hostile_stick() {
@@ -432,17 +494,29 @@ UiCase {
         closeMessage()
         compare(page.importer.count, 0)
 
-        // The bad one is named; an existing name is asked about.
+        // An existing name is asked about first, and nothing is reported yet;
+        // cancel imports nothing.
+        panel.write_file(usbRoot + "/A1.ini", materialText(50))
         mouseClick(part(page, "pickAll"))
         tryCompare(page.importer, "count", 2)
         mouseClick(part(page, "importPicked"))
-        tryVerify(function() { return messages().length === 1 && questions().length === 1 })
-        compare(findChild(messages()[0], "messageText").text, "已导入 0 个材质\n未导入:\nBad.ini: 数值超出范围: m_nDestPress")
-        closeMessage()
+        tryVerify(function() { return questions().length === 1 })
+        compare(messages().length, 0)
         compare(findChild(questions()[0], "messageText").text, "当前材质名称已存在，是否覆盖？\nA1")
         mouseClick(findChild(questions()[0], "button_cancel"))
         tryVerify(function() { return questions().length === 0 })
         compare(messages().length, 0)
+        compare(panel.read_key(own + "A1.ini", "m_nDestPress", ""), "40")
+        // Confirm: one report, the bad value named as the pages name it.
+        mouseClick(part(page, "pickAll"))
+        tryCompare(page.importer, "count", 2)
+        mouseClick(part(page, "importPicked"))
+        tryVerify(function() { return questions().length === 1 })
+        mouseClick(findChild(questions()[0], "button_ok"))
+        tryVerify(function() { return questions().length === 0 && messages().length === 1 })
+        compare(findChild(messages()[0], "messageText").text, "已导入 1 个材质\n未导入:\nBad.ini: 数值超出范围: 压力")
+        compare(panel.read_key(own + "A1.ini", "m_nDestPress", ""), "50")
+        closeMessage()
 
         mouseClick(part(page, "returnKey"))
         tryVerify(function() { return onPage("UsbView") })

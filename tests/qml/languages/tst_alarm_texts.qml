@@ -78,6 +78,11 @@ UiCase {
         for (var i = 0; i < codes.length; ++i) {
             cpp_signal.update_zuzavaza_ErrorMsg(codes[i])
             verifyFits("E0" + codes[i], panelBox("errorPanel"))
+            if (codes[i] === 2) {
+                // A rise of 40 ℃ is a rise of 72 ℉, not the temperature 104 ℉.
+                var rise = textsOf(panelBox("errorPanel"), []).map(function(t) { return t.text }).join(" ")
+                verify(rise.indexOf("40℃/72°F") >= 0 && rise.indexOf("104") < 0, rise)
+            }
         }
         cpp_signal.update_zuzavaza_ErrorMsg(6)
         verifyFits("light curtain", panelBox("curtainPanel"))

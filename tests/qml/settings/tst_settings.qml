@@ -366,7 +366,8 @@ UiCase {
             { tag: "stored 40", stored: "40", shown: 40 },
             { tag: "stored 200", stored: "200", shown: 200 },
             { tag: "damaged", stored: "bright", shown: 100 },
-            { tag: "huge", stored: "5000", shown: 200 }
+            { tag: "huge", stored: "5000", shown: 200 },
+            { tag: "dark", stored: "0", shown: 40 }
         ]
     }
     function test_brightness_opening_keeps_stored_value(row) {
@@ -378,16 +379,25 @@ UiCase {
         compare(sent("pressdeck").filter(function(c) { return c.indexOf("Qml##SetBright") === 0 }), [])
     }
 
-    function test_brightness_move_sends() {
-        cpp_para.set_para("m_nBright", "40")
+    // The screen never goes darker than the floor of 40: at 0 it was black.
+    function test_brightness_move_sends_data() {
+        return [
+            { tag: "three quarters", pos: 0.75, stored: "150", param: 50 },
+            { tag: "far left", pos: 0, stored: "40", param: 160 },
+            { tag: "below the floor", pos: 0.1, stored: "40", param: 160 }
+        ]
+    }
+    function test_brightness_move_sends(row) {
+        cpp_para.set_para("m_nBright", "100")
         var page = open("brightSetting")
         var slider = part(page, "slider")
-        slider.slider.value = 0.75
-        compare(cpp_para.try_get_para("m_nBright", ""), "150")
+        slider.slider.value = row.pos
+        compare(cpp_para.try_get_para("m_nBright", ""), row.stored)
+        compare(slider.value, Number(row.stored))
         compare(sent("pressdeck").filter(function(c) { return c.indexOf("Qml##SetBright") === 0 }),
-                ["Qml##SetBright##150"])
+                ["Qml##SetBright##" + row.stored])
         var backlight = panel.commands().filter(function(c) { return c.indexOf("dispdbg/param") >= 0 })
-        verify(backlight.length > 0 && backlight.pop().indexOf("echo 50 > ") === 0)
+        verify(backlight.length > 0 && backlight.pop().indexOf("echo " + row.param + " > ") === 0)
     }
 
     // ---- temperature history ----
@@ -451,6 +461,28 @@ UiCase {
             var c = ctx.getImageData(x, y, 1, 1).data
             return c[0] > 200 && c[1] < 100 && c[2] < 100
         }, 3000, "measured curve at " + x + "," + y)
+    }
+
+    // The axis starts at a sensible floor: nothing under 0, whatever lies near it.
+    function test_history_axis_floor_data() {
+        return [
+            { tag: "heater off, celsius", unit: "0", measured: 250, set: 0, ticks: ["0", "50"] },
+            { tag: "start value, celsius", unit: "0", measured: 30, set: 1800, ticks: ["0", "50", "100", "150", "200"] },
+            { tag: "heater off, fahrenheit", unit: "1", measured: 250, set: 0, ticks: ["0", "100"] },
+            { tag: "warm, celsius", unit: "0", measured: 1500, set: 1600, ticks: ["100", "150", "200"] }
+        ]
+    }
+    function test_history_axis_floor(row) {
+        cpp_para.set_para("m_nCurTemeratureUnit", row.unit)
+        var page = open("temperatureHistory")
+        panel.clear_temperature_history()
+        panel.add_temperature_samples(row.measured, row.set, 30)
+        page.history.step = 1
+        page.history.refresh()
+        var ticks = []
+        for (var i = 0; findChild(page, "temperatureTick" + i) !== null; ++i)
+            ticks.push(part(page, "temperatureTick" + i).text)
+        compare(ticks, row.ticks)
     }
 
     // Redrawn once a second at most, and only while shown.

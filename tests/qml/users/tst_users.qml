@@ -268,6 +268,30 @@ UiCase {
         compare(key("m_curUserName"), "Anna")
     }
 
+    // The message names what repairs the account: Guest cannot be edited on
+    // the account page, only the factory reset rebuilds it.
+    function test_damaged_account_message_names_the_repair_data() {
+        return [
+            { tag: "Guest", user: "Guest", other: "Anna", text: "该用户的材质文件缺失，请在设置中恢复出厂设置。" },
+            { tag: "own account", user: "Anna", other: "Guest", text: "该用户的材质文件缺失，请在用户信息中重置参数。" }
+        ]
+    }
+    function test_damaged_account_message_names_the_repair(row) {
+        param_mge.add_new_user("Anna", "1234")
+        cpp_para.set_para("m_curUserName", row.other)
+        verify(panel.remove_path(usersDir + "/" + row.user + "/3.ini"))
+        cpp_para.set_para("m_SelectUserName", row.user)
+        if (row.user === "Guest") {
+            open("UserInformation")
+            mouseClick(part("user_Guest"))
+        } else {
+            open("LoginPasswordKeyboard")
+            confirm("1234")
+        }
+        expectMessage(row.text)
+        compare(key("m_curUserName"), row.other)
+    }
+
     function test_folder_name_the_keyboard_cannot_type_data() {
         return [
             { tag: "space", name: "Anna B" },

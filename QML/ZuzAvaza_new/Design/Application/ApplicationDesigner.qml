@@ -1,8 +1,10 @@
 import QtQuick 2.12
 import DKQML 1.0
+import "Setting"
 
 // Application page: the clock bar and the two swiped pages (presets; own
-// materials and the menu). Choosing a material is the way back to work.
+// materials and the menu). Choosing a material is the way back to work, the
+// return key the way back without changing anything.
 Item {
     id: designer
     objectName: "ApplicationDesigner"
@@ -56,5 +58,12 @@ Item {
         y: 70 * DKStyle.dShowRatio_H
         width: parent.width
         height: 400 * DKStyle.dShowRatio_H
+    }
+
+    ReturnKey {
+        anchors.right: parent.right
+        anchors.rightMargin: 10 * DKStyle.dShowRatio_W
+        y: 10 * DKStyle.dShowRatio_H
+        onClicked: app.leave()
     }
 }

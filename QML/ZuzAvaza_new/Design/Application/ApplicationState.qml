@@ -81,6 +81,13 @@ QtObject {
         navigate(workScreen)
     }
 
+    // Back to work with the material in use: nothing is sent again, unless
+    // another user took over meanwhile (that user's material must go out).
+    function leave() {
+        cpp_para.set_para("m_nNeedSetPara", user() === cpp_para.try_get_para("m_lastUserName", "Guest") ? "0" : "1")
+        navigate(workScreen)
+    }
+
     // --- second page ---
     function chooseOwn(i) {
         if (i < 0 || i >= ownNames.length)

@@ -3,7 +3,8 @@ import DKQML 1.0
 import "../Setting"
 import "../js/info_rules.js" as Info
 
-// System clock: six limited fields, filled with the panel's time when shown.
+// System clock: six limited fields that follow the panel's clock until the
+// operator opens one to edit it; then they keep what was typed.
 SettingCardPage {
     id: page
     objectName: "machinetime"
@@ -11,9 +12,28 @@ SettingCardPage {
     parentPage: "qrc:/ZuzAvaza_new/Design/Application/AboutMachine/AboutMachine.qml"
 
     readonly property var labels: [qsTr("日期年"), qsTr("月"), qsTr("日"), qsTr("小时"), qsTr("分"), qsTr("秒")]
-    property var now: new Date()
+    // The panel's clock; tests replace it.
+    property var clock: function() { return new Date() }
+    property var now: clock()
     readonly property var startValues: [now.getFullYear(), now.getMonth() + 1, now.getDate(),
                                         now.getHours(), now.getMinutes(), now.getSeconds()]
+    // Fields stop following the clock once the operator edits one.
+    property bool following: true
+    // Set while the clock fills the fields.
+    property bool syncing: false
+
+    function follow() {
+        if (!following)
+            return
+        now = clock()
+        syncing = true
+        for (var i = 0; i < fields.count; ++i) {
+            var f = fields.itemAt(i)
+            if (f)
+                f.text = String(startValues[i])
+        }
+        syncing = false
+    }
 
     function field(key) {
         for (var i = 0; i < fields.count; ++i) {
@@ -40,9 +60,18 @@ SettingCardPage {
             d.text = Info.clampDay(d.text, y.text, m.text)
     }
     function confirm() {
+        follow()
         var text = Info.machineTimeText(values())
         cpp_tool.send_cmd("pressdeck", "Qml##SetMachineTime##" + text)
         close()
+    }
+
+    Timer {
+        objectName: "followTimer"
+        interval: 250
+        repeat: true
+        running: page.following
+        onTriggered: page.follow()
     }
 
     Grid {
@@ -65,8 +94,18 @@ SettingCardPage {
                 enable_value_lmt: 1
                 min_value_lmt: modelData.lo
                 max_value_lmt: modelData.key === "day" ? page.dayMax : modelData.hi
-                Component.onCompleted: text = String(page.startValues[index])
+                Component.onCompleted: {
+                    page.syncing = true
+                    text = String(page.startValues[index])
+                    page.syncing = false
+                }
+                onFocusedOnceChanged: {
+                    if (focusedOnce)
+                        page.following = false
+                }
                 onText_changed: {
+                    if (!page.syncing)
+                        page.following = false
                     if (modelData.key === "year" || modelData.key === "month")
                         page.fitDay()
                 }

@@ -57,33 +57,11 @@ Item {
         }
     }
 
-    Item {
-        objectName: "returnKey"
+    ReturnKey {
         anchors.right: parent.right
         anchors.rightMargin: 10 * DKStyle.dShowRatio_W
         y: titleBox.y
-        width: 150 * DKStyle.dShowRatio_W
-        height: 55 * DKStyle.dShowRatio_H
-        Rectangle {
-            anchors.fill: parent
-            color: DKStyle.danger
-            border.color: DKStyle.frame
-            border.width: 2
-            radius: 6 * DKStyle.dShowRatio_Min
-        }
-        Image {
-            anchors.centerIn: parent
-            width: Math.min(parent.width, parent.height) * 0.8
-            height: width
-            source: "qrc:/ZuzAvaza_new/Image/return.png"
-            fillMode: Image.PreserveAspectFit
-        }
-        MouseArea {
-            anchors.fill: parent
-            onPressed: DKClick.press()
-            onReleased: DKClick.release()
-            onClicked: page.goBack()
-        }
+        onClicked: page.goBack()
     }
 
     Flickable {

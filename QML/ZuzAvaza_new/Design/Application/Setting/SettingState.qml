@@ -137,7 +137,7 @@ QtObject {
         return Rules.brightOf(get("m_nBright", "100"))
     }
     function setBrightness(v) {
-        var b = Rules.clamp(Math.round(Number(v)), 0, 200)
+        var b = Rules.clamp(Math.round(Number(v)), Rules.brightFloor, Rules.brightMax)
         if (isNaN(b))
             return
         set("m_nBright", b)

@@ -1,7 +1,8 @@
 import QtQuick 2.12
 import DKQML 1.0
+import "settings_rules.js" as Rules
 
-// Screen brightness 0 to 200. Opening the page shows the stored value and
+// Screen brightness from a readable floor to 200. Opening the page shows the stored value and
 // sends nothing; every move of the slider stores and sends it.
 SettingCardPage {
     id: page
@@ -23,8 +24,8 @@ SettingCardPage {
         tag: qsTr("亮度")
         tag_color: DKStyle.panel
         tag_width: 110 * DKStyle.dShowRatio_W
-        min_value: 0
-        max_value: 200
+        min_value: Rules.brightFloor
+        max_value: Rules.brightMax
         decimal: 0
         circleWidth: 70
         circleHeight: 70

@@ -4,6 +4,8 @@
 // tests can call them. The link gives tenths of a degree Celsius.
 
 var spanSeconds = 30 * 60
+// Lowest line of the temperature axis, in either unit.
+var axisFloor = 0
 
 // A reported value (tenths of °C) in the unit shown: 0 °C, 1 °F.
 function shown(tenths, unit) {
@@ -44,6 +46,10 @@ function axis(lists, unit) {
     // A curve on the top or bottom line would hide in the frame.
     lo = Math.floor((lo - step / 10) / step) * step
     hi = Math.ceil((hi + step / 10) / step) * step
+    // A platen is never below freezing: a set point of 0 (heater off) or a
+    // reading near 0 would otherwise open the axis down to -50 with nothing there.
+    lo = Math.max(lo, axisFloor)
+    hi = Math.max(hi, lo + step)
     return { lo: lo, hi: hi, step: step }
 }
 

@@ -85,12 +85,15 @@ function adminValue(field, stored) {
     return String(clamp(v, field.lo, field.hi))
 }
 
-// Brightness 0..200 as a whole number; damaged shows the default 100.
+// Brightness as a whole number from the floor to 200; damaged shows the default 100.
+// Below the floor the screen is too dark to find the slider again.
+var brightFloor = 40
+var brightMax = 200
 function brightOf(stored) {
     var v = wholeOf(stored)
     if (isNaN(v))
         return 100
-    return clamp(v, 0, 200)
+    return clamp(v, brightFloor, brightMax)
 }
 
 // Languages in the order of their numbers.

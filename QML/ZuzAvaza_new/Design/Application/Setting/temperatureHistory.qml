@@ -79,7 +79,9 @@ SettingListPage {
             border.width: 1
 
             function yOf(v) {
-                return height - (v - history.axis.lo) / (history.axis.hi - history.axis.lo) * height
+                // A reading under the axis (a faulty probe) stays on the bottom line.
+                var r = Math.max(0, (v - history.axis.lo) / (history.axis.hi - history.axis.lo))
+                return height - r * height
             }
 
             Canvas {

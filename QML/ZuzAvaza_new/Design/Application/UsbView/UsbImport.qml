@@ -48,7 +48,7 @@ SettingListPage {
             objectName: "empty"
             anchors.fill: parent
             visible: importState.files.length === 0
-            text: qsTr("U盘中没有材质文件")
+            text: importState.found ? qsTr("U盘中没有材质文件") : qsTr("未找到U盘")
             color: "white"
             font.family: DKStyle.fontFamily
             font.pixelSize: 24 * DKStyle.dShowRatio_Min

@@ -5,11 +5,13 @@ import QtQuick 2.12
 // before overwriting and shows the outcome.
 QtObject {
     property var files: []
+    property bool found: false
     // File (path on the stick) -> picked.
     property var picked: ({})
     readonly property int count: pickedFiles().length
 
     function refresh() {
+        found = cpp_tool.udisk_found()
         files = param_mge.usb_material_files()
         picked = ({})
     }

@@ -8,6 +8,8 @@ QtObject {
     id: usb
 
     property string path: ""
+    // A stick is mounted; without one the page says so instead of an empty list.
+    property bool found: false
     property var dirs: []
     property var files: []
     property var rows: []
@@ -19,6 +21,7 @@ QtObject {
 
     function refresh() {
         path = cpp_tool.get_udisk_path()
+        found = cpp_tool.udisk_found()
         dirs = cpp_tool.get_all_dirs(path)
         files = cpp_tool.get_all_files(path)
         rows = Info.usbRows(dirs, files)
@@ -44,8 +47,14 @@ QtObject {
     function updateLanguage() {
         refresh()
         if (has(dirs, "Language")) {
+            // The update answers with its result box at once; the operator reads
+            // it before the program ends (the board then resets by the watchdog).
+            resultShown = false
+            awaitingResult = true
             cpp_tool.send_cmd("pressdeck", "Qml##update_lang")
-            quit()
+            awaitingResult = false
+            if (!resultShown)
+                quit()
         } else {
             noLanguage.start()
         }
@@ -70,6 +79,19 @@ QtObject {
             return false
         cpp_tool.send_cmd("pressdeck", "Qml##openPDF##" + path + row.name)
         return true
+    }
+
+    property bool awaitingResult: false
+    property bool resultShown: false
+    property Connections result: Connections {
+        target: cpp_signal
+        enabled: usb.awaitingResult
+        onQml_test: usb.resultShown = true
+    }
+    property Connections resultRead: Connections {
+        target: DKMessage
+        enabled: usb.resultShown
+        onClosed: usb.quit()
     }
 
     property Timer noSoftware: Timer {

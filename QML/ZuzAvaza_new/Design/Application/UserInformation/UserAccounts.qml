@@ -99,8 +99,12 @@ QtObject {
     // Makes name the current user and shows the work screen, which then sends
     // that user's material. A folder without its presets has nothing to send.
     function switchTo(name) {
-        if (!hasPresets(name))
-            return message(qsTr("切换用户失败"), qsTr("该用户的材质文件缺失，请在用户信息中重置参数。"))
+        if (!hasPresets(name)) {
+            // Guest cannot be edited on the account page: only the factory reset rebuilds it.
+            return message(qsTr("切换用户失败"), name === Rules.kGuest
+                           ? qsTr("该用户的材质文件缺失，请在设置中恢复出厂设置。")
+                           : qsTr("该用户的材质文件缺失，请在用户信息中重置参数。"))
+        }
         apply(Rules.switchKeys(name, get("m_strMaterialSelNameIndex", "0")))
         return { page: Rules.kWorkScreen }
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DKQML 1.0
+import "../Setting"
 
 // List page of the account pages: background, title box, red return key and
 // the area below them for the page's content.
@@ -50,30 +51,11 @@ Item {
         }
     }
 
-    Rectangle {
-        objectName: "returnKey"
+    ReturnKey {
         x: titleBox.x + titleBox.width + 20 * DKStyle.dShowRatio_W
         y: titleBox.y
-        width: 150 * DKStyle.dShowRatio_W
         height: titleBox.height
-        color: back.pressed ? Qt.darker(DKStyle.danger, 1.3) : DKStyle.danger
-        border.color: DKStyle.frame
-        border.width: 2
-        radius: 6 * DKStyle.dShowRatio_Min
-        Image {
-            anchors.centerIn: parent
-            height: parent.height * 0.7
-            width: height
-            source: "qrc:/ZuzAvaza_new/Image/return.png"
-            fillMode: Image.PreserveAspectFit
-        }
-        MouseArea {
-            id: back
-            anchors.fill: parent
-            onPressed: DKClick.press()
-            onReleased: DKClick.release()
-            onClicked: frame.goBack()
-        }
+        onClicked: frame.goBack()
     }
 
     Item {
