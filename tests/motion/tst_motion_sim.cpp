@@ -74,6 +74,8 @@ private slots:
     void start_up_download_reaches_the_controller();
     void late_answers_cost_a_few_resends_data();
     void late_answers_cost_a_few_resends();
+    void restarted_controller_gets_everything_again_data();
+    void restarted_controller_gets_everything_again();
 };
 
 void TstMotionSim::start_up_download_reaches_the_controller()
@@ -186,6 +188,71 @@ void TstMotionSim::late_answers_cost_a_few_resends()
         // An answer later than the send step costs one resend, never seven.
         QVERIFY2(after.size() <= 3 * distinct.size(), qPrintable(after.join(QLatin1Char(' '))));
     }
+
+    m.reset();
+    sim.stop();
+}
+
+// The controller restarts while the panel runs and forgets every parameter: the panel
+// notices (its set point in the reports, or the reopened line) and downloads everything
+// again in the start-up order; a start asked meanwhile goes out only behind that.
+void TstMotionSim::restarted_controller_gets_everything_again_data()
+{
+    QTest::addColumn<QStringList>("restart");
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("forgets, the line stays") << QStringList{"forget"} << false << "reports set point 0 instead of 1650";
+    QTest::newRow("forgets while the line is down") << QStringList{"forget", "hangup 300"} << false
+                                                    << "the line was reopened";
+    QTest::newRow("start asked at once") << QStringList{"forget"} << true << "start asked";
+}
+
+void TstMotionSim::restarted_controller_gets_everything_again()
+{
+    QFETCH(QStringList, restart);
+    QFETCH(bool, start);
+    QFETCH(QString, why);
+    TestPanel panel;
+    set_start_values(panel);
+    SimProcess sim(panel.root());
+    QVERIFY(sim.start());
+    LogCatcher log;
+    std::unique_ptr<ZuzAvazaMotion> m(new ZuzAvazaMotion);
+    m->set_shutdown_pause(0);
+    m->init();
+    QTRY_VERIFY_WITH_TIMEOUT(collapsed(accepted_lines(sim)) == startup_download()
+                                 && transcript_fields(sim).last().value(1) == QLatin1String("poll"),
+                             15000);
+    QTest::qWait(500);
+    QVERIFY(!the_link()->setpoint_disagrees());
+
+    const int mark = accepted_lines(sim).size();
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString &c : restart)
+        QCOMPARE(sim.control(c), QStringLiteral("ok"));
+    QVERIFY(sim.control(QStringLiteral("status")).contains(QStringLiteral("target 0.0 C")));
+    QStringList expected = startup_download();
+    if (start) {
+        // The first report with the foreign set point; the operator presses start.
+        QTRY_VERIFY_WITH_TIMEOUT(the_link()->setpoint_disagrees(), 5000);
+        m->handle_cmd(QStringLiteral("Qml##autostart"));
+        expected << QStringLiteral("M190");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(collapsed(accepted_lines(sim).mid(mark)) == expected
+                                 && transcript_fields(sim).last().value(1) == QLatin1String("poll"),
+                             15000);
+    qInfo("the controller holds the panel's values again %lld ms after its restart", clock.elapsed());
+    const QString status = sim.control(QStringLiteral("status"));
+    QVERIFY2(status.contains(QStringLiteral("target 165.0 C")), qPrintable(status));
+    QVERIFY2(status.contains(QStringLiteral("station times 20/20 s, pressure raw 100/100")), qPrintable(status));
+    QVERIFY2(status.contains(QStringLiteral("segments left 20 5 0 0 [current 1]")), qPrintable(status));
+    QStringList why_lines = log.lines.filter(QStringLiteral("controller out of step:"));
+    QCOMPARE(why_lines.size(), 1);
+    QVERIFY2(why_lines.first().contains(why), qPrintable(why_lines.first()));
+    // Agreement again: no further download.
+    QTest::qWait(1500);
+    QCOMPARE(collapsed(accepted_lines(sim).mid(mark)), expected);
 
     m.reset();
     sim.stop();

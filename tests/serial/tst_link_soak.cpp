@@ -37,6 +37,9 @@ public:
     QStringList unheardTaken;
     qint64 lastPoll = -1;
     qint64 longestPollGap = 0;
+    qint64 longestLine = 0;      // first write of a line to the first write after it
+    QString slowestLine;
+    qint64 longestPollResume = 0;   // last write of a batch to the poll after it
     int polls = 0;
 
 private:
@@ -47,6 +50,8 @@ private:
         const qint64 now = m_peer->elapsed();
         const QString text = QString::fromLatin1(line);
         if (text == QLatin1String("$?")) {
+            if (!m_current.isEmpty())
+                longestPollResume = qMax(longestPollResume, now - m_lastWrite);
             movedOn();
             if (lastPoll >= 0)
                 longestPollGap = qMax(longestPollGap, now - lastPoll);
@@ -57,9 +62,11 @@ private:
         if (!text.contains(QLatin1Char('*')))
             return QByteArray();
         ++writes;
+        m_lastWrite = now;
         if (text != m_current) {
             movedOn();
             m_current = text;
+            m_currentFrom = now;
             m_currentHeard = false;
             if (cleanFrom >= 0 && now >= cleanFrom)
                 cleanLines << text;
@@ -103,6 +110,10 @@ private:
     // The panel went on to another line or to polling: it took the last one as acknowledged.
     void movedOn()
     {
+        if (!m_current.isEmpty() && m_peer->elapsed() - m_currentFrom > longestLine) {
+            longestLine = m_peer->elapsed() - m_currentFrom;
+            slowestLine = m_current;
+        }
         if (!m_current.isEmpty() && !m_currentHeard) {
             ++takenUnheard;
             unheardTaken << m_current;
@@ -122,6 +133,8 @@ private:
     QRandomGenerator m_random;
     QString m_current;
     bool m_currentHeard = false;
+    qint64 m_currentFrom = 0;
+    qint64 m_lastWrite = 0;
     qint64 m_dueMs = 0;
 };
 
@@ -199,10 +212,11 @@ private slots:
                                      ? 0.0
                                      : double(controller.cleanWrites) / controller.cleanLines.size();
         qInfo("soak %d s: lines queued %d; received by the stand-in (collapsed) %d, in queued order: %s; "
-              "taken as acknowledged but never received: %d; longest poll stop %lld ms; "
+              "taken as acknowledged but never received: %d; longest poll stop %lld ms, poll back %lld ms after a "
+              "batch's last write at the latest; longest line %lld ms; "
               "writes per line once delays stopped: %.2f (%d writes, %d lines); copies in all %d",
               seconds, queued.size(), heard.size(), inOrder ? "yes" : "no", controller.takenUnheard,
-              controller.longestPollGap, cleanRate, controller.cleanWrites, int(controller.cleanLines.size()),
+              controller.longestPollGap, controller.longestPollResume, controller.longestLine, cleanRate, controller.cleanWrites, int(controller.cleanLines.size()),
               controller.writes);
         QCOMPARE(controller.takenUnheard, 0);
         QVERIFY(inOrder);

@@ -833,7 +833,6 @@ void ZuzAvazaSerial::check_setpoint(int reported)
     }
     if (++m_nSetpointMisses < kSetpointMisses)
         return;
-    m_nSetpointMisses = 0;
     if (m_lastResync.isValid() && m_lastResync.elapsed() < kResyncGapMs)
         return;
     ask_resync(QStringLiteral("the controller reports set point %1 instead of %2")
@@ -843,7 +842,7 @@ void ZuzAvazaSerial::check_setpoint(int reported)
 
 void ZuzAvazaSerial::ask_resync(const QString &why)
 {
-    m_lastResync.restart();
+    resync_queued();
     send_cmd(QStringLiteral("ZuzAvazaMotion"), QStringLiteral("ZuzAvazaSerial##ResyncParameters##") + why);
 }
 

@@ -99,6 +99,12 @@ public:
     // The last status report's set point differs from the one the controller acknowledged:
     // it may have restarted and lost its parameters.
     bool setpoint_disagrees() const { return m_nSetpointMisses > 0; }
+    // A download of everything was queued: mismatches count afresh, and for a while none asks again.
+    void resync_queued()
+    {
+        m_lastResync.restart();
+        m_nSetpointMisses = 0;
+    }
     int poll_period() const { return m_nPollPeriod; }
     const QSerialPort *port() const { return serial; }
     const QTimer *send_timer() const { return m_pSendTimer; }
