@@ -1,7 +1,6 @@
 #include "ZuzAvazaMotion.h"
 
 #include "Platform.h"
-#include "PrintLog.h"
 #include "QmlSignal.h"
 #include "ZuzAvazaSerial.h"
 #include "ini_file.h"
@@ -277,7 +276,6 @@ void ZuzAvazaMotion::resync_controller(const QString &why)
     if (m_pZuzAvazaSerial)
         m_pZuzAvazaSerial->resync_queued();
     qDebug().noquote() << "controller out of step:" << why << "- material and settings downloaded again";
-    m_log->wlog(QStringLiteral("controller out of step: ") + why);
     Qml_cmd(QStringLiteral("ini_para"));
     // A restarted controller is awake; the panel still shows it asleep.
     if (m_nE05Std == 1) {
