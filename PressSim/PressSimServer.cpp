@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QStringList>
 
@@ -290,9 +291,29 @@ void PressSimServer::handleLine(const QByteArray &line)
         }
         logLine("ok", line);
         m_model.applyLine(WireLine::body(line));
-        queueOutput("ik\n", m_ackDelayMs);
+        if (m_withholdMs > 0) {
+            // Busy for a while: what comes in meanwhile is answered when it is over, or never.
+            const qint64 now = m_clock.elapsed();
+            if (m_withholdFrom < 0)
+                m_withholdFrom = now;
+            const qint64 end = m_withholdFrom + m_withholdMs;
+            if (now < end) {
+                if (!m_withholdDrop)
+                    queueOutput("ik\n", int(end - now));
+                break;
+            }
+            m_withholdMs = 0;
+        }
+        queueOutput("ik\n", answerDelay());
         break;
     }
+}
+
+int PressSimServer::answerDelay()
+{
+    if (m_ackDelayMaxMs <= m_ackDelayMs)
+        return m_ackDelayMs;
+    return m_ackDelayMs + int(QRandomGenerator::global()->bounded(m_ackDelayMaxMs - m_ackDelayMs + 1));
 }
 
 void PressSimServer::logLine(const char *verdict, const QByteArray &line)
@@ -403,7 +424,11 @@ QString PressSimServer::helpText()
         "  start                 start work, as the M-code for automatic work\n"
         "  stop                  stop work\n"
         "  drop-acks <n>         ignore the next n command lines (no acknowledgement)\n"
-        "  delay-acks <ms>       delay every acknowledgement by ms (0 turns it off)\n"
+        "  delay-acks <ms>[-<ms>] delay every acknowledgement by ms, or by a random time\n"
+        "                        in the range (0 turns it off)\n"
+        "  withhold-acks <ms> [drop]  hold back the answers to the lines of the next ms\n"
+        "                        from the next line on, then send them at once (drop: never)\n"
+        "  forget                the controller restarts: every parameter and count is lost\n"
         "  stop-reading <ms>     stop reading the port for ms\n"
         "  garbage               send a line of garbage\n"
         "  split                 send the next status report in two chunks with a pause\n"
@@ -429,7 +454,8 @@ QString PressSimServer::execute(const QString &command)
                   .arg(m_linkPath, QString::fromLatin1(m_ptsName),
                        m_hungUp ? QStringLiteral(" (hung up)") : QString())
                   .arg(m_dropAcks)
-                  .arg(m_ackDelayMs)
+                  .arg(m_ackDelayMaxMs > m_ackDelayMs ? QStringLiteral("%1-%2").arg(m_ackDelayMs).arg(m_ackDelayMaxMs)
+                                                      : QString::number(m_ackDelayMs))
                   .arg(QString::fromLatin1(m_model.report()));
     if (word == QLatin1String("error")) {
         if (!parseInt(arg, 0, 99, &n))
@@ -495,9 +521,29 @@ QString PressSimServer::execute(const QString &command)
         return QStringLiteral("ok");
     }
     if (word == QLatin1String("delay-acks")) {
-        if (!parseInt(arg, 0, kMaxPauseMs, &n))
-            return usage + QStringLiteral("delay-acks <ms>");
+        int hi = 0;
+        const QString lo = arg.section(QLatin1Char('-'), 0, 0);
+        const QString up = arg.contains(QLatin1Char('-')) ? arg.section(QLatin1Char('-'), 1) : lo;
+        if (!parseInt(lo, 0, kMaxPauseMs, &n) || !parseInt(up, n, kMaxPauseMs, &hi))
+            return usage + QStringLiteral("delay-acks <ms>[-<ms>]");
         m_ackDelayMs = n;
+        m_ackDelayMaxMs = hi;
+        return QStringLiteral("ok");
+    }
+    if (word == QLatin1String("withhold-acks")) {
+        const QString mode = w.value(2);
+        if (!parseInt(arg, 0, kMaxPauseMs, &n) || !(mode.isEmpty() || mode == QLatin1String("drop")))
+            return usage + QStringLiteral("withhold-acks <ms> [drop]");
+        m_withholdMs = n;
+        m_withholdDrop = !mode.isEmpty();
+        m_withholdFrom = -1;
+        return QStringLiteral("ok");
+    }
+    if (word == QLatin1String("forget")) {
+        // The platen keeps its heat through the controller's restart.
+        const int act = m_model.actualTenths();
+        m_model = PressModel();
+        m_model.setActualTenths(act);
         return QStringLiteral("ok");
     }
     if (word == QLatin1String("stop-reading")) {

@@ -52,6 +52,7 @@ private:
     void pumpOutput();
     void flushWrite();
     void sendReport();
+    int answerDelay();
 
     void onControlConnection();
     void onControlReadable(int fd);
@@ -93,6 +94,10 @@ private:
     // Fault injections.
     int m_dropAcks = 0;
     int m_ackDelayMs = 0;
+    int m_ackDelayMaxMs = 0;         // above m_ackDelayMs: each answer late by a random time in between
+    int m_withholdMs = 0;            // answers to lines of this long a time are held back
+    bool m_withholdDrop = false;     // ... and never sent
+    qint64 m_withholdFrom = -1;      // the first line of that time
     bool m_splitNext = false;
     bool m_noNewlineNext = false;
 };

@@ -410,7 +410,13 @@ void TstMotion::run_control_never_goes_out_on_its_own()
         if (l.text != "$?")
             sent << QString::fromLatin1(l.text);
     sent.removeDuplicates();
-    QCOMPARE(sent, QStringList({QStringLiteral("$100=1800*33"), QStringLiteral("$106=0*30")}));
+    QCOMPARE(sent.mid(0, 2), QStringList({QStringLiteral("$100=1800*33"), QStringLiteral("$106=0*30")}));
+    QVERIFY2(sent.filter(QStringLiteral("M190")).isEmpty(), qPrintable(sent.join(QLatin1Char(' '))));
+    // A reopened line may lead to a restarted controller: everything is downloaded again.
+    if (when == QLatin1String("silent"))
+        QCOMPARE(sent.size(), 2);
+    else
+        QVERIFY2(sent.size() == 22 && sent.last() == QStringLiteral("$194=0*21"), qPrintable(sent.join(QLatin1Char(' '))));
     QCOMPARE(box.count(), 1);
 }
 

@@ -334,6 +334,28 @@ private slots:
                                    bare(batch[5])}));
     }
 
+    // An answer split after its "i", the "k" well after the read settled: one answer,
+    // and no line goes out between its halves.
+    void splitAnswerIsOneAnswer()
+    {
+        QVERIFY(m_peer->open());
+        int answered = 0;
+        m_peer->answer = [&](const QByteArray &l) {
+            if (l.contains('*') && answered++ == 0) {
+                QTimer::singleShot(80, [this] { m_peer->write("k\n"); });
+                return QByteArray("i");
+            }
+            return QByteArray();
+        };
+        QVERIFY(openLink());
+        m_link->enqueue_batch(kBatch);
+        QTRY_VERIFY_WITH_TIMEOUT(texts(m_peer->lines).count(bare(kBatch[1])) >= 3, 5000);
+        QStringList sent = texts(m_peer->lines);
+        QCOMPARE(sent.count(bare(kBatch[0])), 1);
+        QCOMPARE(sent.count(bare(kBatch[2])), 0);
+        QCOMPARE(m_link->acknowledged(), 1);
+    }
+
     void secondBatchGoesOutBehindTheFirst()
     {
         QVERIFY(m_peer->open());

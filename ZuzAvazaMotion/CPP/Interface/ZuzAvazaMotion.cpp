@@ -263,8 +263,25 @@ void ZuzAvazaMotion::ZuzAvazaSerial_cmd(QString cmd)
     static const BusCommand<ZuzAvazaMotion> commands[] = {
         {"UpdateProductionData", [](ZuzAvazaMotion *m, const QStringList &f) { m->count_production(f.at(1)); }, 1},
         {"ResetE05Count", &ZuzAvazaMotion::cmd_ResetE05Count},
+        {"ResyncParameters", [](ZuzAvazaMotion *m, const QStringList &f) { m->resync_controller(f.at(1)); }, 1},
     };
     run_command(this, commands, split_cmd(cmd));
+}
+
+void ZuzAvazaMotion::resync_controller(const QString &why)
+{
+    // Before the settle time is over the start-up download is still to come.
+    if (m_bIniDue || (m_timerIniPara && m_timerIniPara->isActive()))
+        return;
+    if (m_pZuzAvazaSerial)
+        m_pZuzAvazaSerial->resync_queued();
+    qDebug().noquote() << "controller out of step:" << why << "- material and settings downloaded again";
+    Qml_cmd(QStringLiteral("ini_para"));
+    // A restarted controller is awake; the panel still shows it asleep.
+    if (m_nE05Std == 1) {
+        link_pause();
+        RunGcode(param(135, QStringLiteral("1")));
+    }
 }
 
 // ---------------------------------------------------------------- helpers
@@ -528,6 +545,9 @@ void ZuzAvazaMotion::run_mcode(const char *code)
 
 void ZuzAvazaMotion::cmd_autostart(const QStringList &)
 {
+    // Work starts on the panel's values only: a controller that lost them gets them first.
+    if (m_pZuzAvazaSerial && m_pZuzAvazaSerial->setpoint_disagrees())
+        resync_controller(QStringLiteral("start asked while the controller reports another set point"));
     const int seconds = key_int(QStringLiteral("m_nDestTimer"));
     link_pause();
     RunGcode(QStringLiteral("M190\n"));

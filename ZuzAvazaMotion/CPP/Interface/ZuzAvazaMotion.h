@@ -104,6 +104,8 @@ private:
     // Keeps the last 30 dates; the date just written is never removed.
     void prune_records(const QString &file, const QDate &written);
     void release_held_batches();
+    // The controller restarted or lost its parameters: everything is downloaded again.
+    void resync_controller(const QString &why);
 
     // --- command words ---
     void cmd_set_para(const QStringList &f);

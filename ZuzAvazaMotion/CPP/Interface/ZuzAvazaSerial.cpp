@@ -28,6 +28,9 @@ namespace {
 const int kOpenAttempts = 100;
 const int kOpenWaitMs = 10;
 const int kSettleMs = 30;
+const int kHalfAnswerMs = 200;   // longest wait for the "k" of an answer split after its "i"
+const int kSetpointMisses = 3;   // reports in a row with a foreign set point before a new download
+const int kResyncGapMs = 10000;  // a controller that keeps another set point is not flooded
 const int kReconnectMs = 1000;
 const int kReadBufferSize = 300;
 const int kFieldsPerReport = 15;
@@ -41,7 +44,6 @@ ZuzAvazaSerial::ZuzAvazaSerial(const QString &name, QObject *parent) : BaseModul
     m_nSendIndex = 0;
     m_nRunFlag = 0;
     m_dAckCount = 0;
-    m_clock.start();
 
     m_pSettleTimer = new QTimer(this);
     m_pSettleTimer->setSingleShot(true);
@@ -337,6 +339,11 @@ int ZuzAvazaSerial::OpenSerial()
     }
 
     qDebug() << "串口打开成功！";
+    // Whatever was at the other end may have restarted meanwhile.
+    if (m_bOpenedOnce)
+        QMetaObject::invokeMethod(this, [this] { ask_resync(QStringLiteral("the line was reopened")); },
+                                  Qt::QueuedConnection);
+    m_bOpenedOnce = true;
     emit m_trans->update_tportstate(1);
     set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("1"));
     set_ini_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("1"));
@@ -344,7 +351,7 @@ int ZuzAvazaSerial::OpenSerial()
     serial->clear(QSerialPort::AllDirections);
     m_bIsSerialOpen = true;
     // What was written before is gone with the old line, and so are its answers.
-    m_unanswered.clear();
+    forget_answers();
     m_silence.invalidate();
     connect_port();
     serial->setReadBufferSize(kReadBufferSize);
@@ -561,7 +568,7 @@ void ZuzAvazaSerial::enqueue_batch(const QStringList &lines)
 
 void ZuzAvazaSerial::SendStep()
 {
-    if (m_pSettleTimer->isActive()) {
+    if (m_pSettleTimer->isActive() || answer_half_in()) {
         // A reply is still coming in; it may be the acknowledgement of the pending line.
         m_bStepDue = true;
         return;
@@ -574,6 +581,8 @@ void ZuzAvazaSerial::SendStep()
             m_nRunFlag = 0;
             m_nSendIndex = 0;
             m_dQueueLen = 0;
+            m_receiveData.clear();
+            m_halfAnswer.invalidate();
             m_pSendTimer->stop();
             if (m_pPollTimer)
                 m_pPollTimer->start(m_nPollPeriod);
@@ -581,32 +590,51 @@ void ZuzAvazaSerial::SendStep()
             qDebug() << "DataSendList.count=" << m_dQueueLen << "DataSendList.index=" << m_nSendIndex;
             return;
         }
+        if (m_nOwed > 0) {
+            // An answer now could still be for a copy of the line before: the next line
+            // waits until those answers came, or until the line has been quiet long enough.
+            if (m_lastAnswer.isValid() && m_lastAnswer.elapsed() < m_nQuietMs)
+                return;
+            qDebug() << "no answer for" << m_nQuietMs << "ms:" << m_nOwed << "answers to earlier copies taken as lost";
+            m_nOwed = 0;
+        }
         m_strPendingCmd = DataSendList[m_nSendIndex];
-        ++m_nLineSerial;
+        m_nCopies = 0;
         qDebug() << "ReciveOk:待发送strSend：" << m_strPendingCmd;
-        if (DataSend(m_strPendingCmd))
-            note_write();
+        write_pending();
         ++m_nSendIndex;
     } else if (!write_backlog()) {
         // While the earlier copy still waits in the port, another one would only pile up.
-        if (DataSend(m_strPendingCmd))
-            note_write();
+        write_pending();
     }
 }
 
-void ZuzAvazaSerial::expire_unanswered()
+void ZuzAvazaSerial::write_pending()
 {
-    // Writes older than the window are taken as lost, so a dropped copy does not
-    // hold every later line back for good.
-    const qint64 now = m_clock.elapsed();
-    while (!m_unanswered.isEmpty() && now - m_unanswered.first().at > m_nAckWindowMs)
-        m_unanswered.removeFirst();
+    // Only a copy handed to the port can be answered.
+    if (DataSend(m_strPendingCmd))
+        ++m_nCopies;
 }
 
-void ZuzAvazaSerial::note_write()
+bool ZuzAvazaSerial::answer_half_in()
 {
-    expire_unanswered();
-    m_unanswered.append({m_clock.elapsed(), m_nLineSerial});
+    if (!m_halfAnswer.isValid())
+        return false;
+    if (m_halfAnswer.elapsed() < kHalfAnswerMs)
+        return true;
+    // The rest never came: it was no answer.
+    m_halfAnswer.invalidate();
+    m_receiveData.clear();
+    return false;
+}
+
+void ZuzAvazaSerial::forget_answers()
+{
+    m_nCopies = 0;
+    m_nOwed = 0;
+    m_lastAnswer.invalidate();
+    m_halfAnswer.invalidate();
+    m_receiveData.clear();
 }
 
 void ZuzAvazaSerial::PollStep()
@@ -650,9 +678,21 @@ void ZuzAvazaSerial::handle_received(const QByteArray &chunk)
     m_silence.invalidate();
     m_receiveData += QString::fromUtf8(chunk);
     if (m_nRunFlag == 1) {
-        take_acknowledgements(m_receiveData.count(QLatin1String("ik")));
-        m_receiveData.clear();
+        const int acks = m_receiveData.count(QLatin1String("ik"));
+        // An answer split after its "i" is completed by the next read.
+        const bool half = m_receiveData.endsWith(QLatin1Char('i'));
+        m_receiveData = half ? QStringLiteral("i") : QString();
+        if (half)
+            m_halfAnswer.restart();
+        else
+            m_halfAnswer.invalidate();
+        take_acknowledgements(acks);
         return;
+    }
+    if (m_nOwed > 0 && m_receiveData.contains(QLatin1String("ik"))) {
+        // A late answer to the last batch, between batches: one less to wait for.
+        --m_nOwed;
+        m_lastAnswer.restart();
     }
     QVector<QPair<int, int>> fields;
     if (parse_status(m_receiveData, &fields)) {
@@ -678,25 +718,27 @@ void ZuzAvazaSerial::take_acknowledgements(int acks)
     if (acks == 0)
         return;
     note_life();
-    expire_unanswered();
-    // Each "ik" answers the oldest write still open. One that answers a copy of an
-    // earlier line says nothing about the pending one; at most one line per chunk.
-    bool credited = false;
-    for (int i = 0; i < acks; ++i) {
-        if (m_unanswered.isEmpty()) {
-            credited = true;
-            continue;
+    m_lastAnswer.restart();
+    // One step per read, whatever the number of "ik" in it: a doubled answer comes
+    // in the same read as the first, and must not count for a further copy.
+    if (!m_strPendingCmd.isEmpty() && m_nCopies > 0 && m_nOwed == 0) {
+        if (m_strPendingCmd.startsWith(QLatin1String("$100="))) {
+            const QString value = m_strPendingCmd.mid(5).section(QLatin1Char('*'), 0, 0);
+            m_dSetpointHeld = value.toDouble();
+            m_nSetpointMisses = 0;
         }
-        if (m_unanswered.first().line == m_nLineSerial)
-            credited = true;
-        m_unanswered.removeFirst();
-    }
-    if (!credited) {
-        qDebug() << "acknowledgement of an earlier write, pending line stays:" << m_strPendingCmd;
+        // The other copies of this line may still be answered, after it moved on.
+        m_nOwed = m_nCopies - 1;
+        m_nCopies = 0;
+        m_strPendingCmd.clear();
+        m_dAckCount += 1;
         return;
     }
-    m_strPendingCmd.clear();
-    m_dAckCount += 1;
+    if (m_nOwed > 0) {
+        --m_nOwed;
+        return;
+    }
+    qDebug() << "answer with no copy waiting for one, ignored; pending:" << m_strPendingCmd;
 }
 
 void ZuzAvazaSerial::apply_status(int number, int value)
@@ -709,6 +751,7 @@ void ZuzAvazaSerial::apply_status(int number, int value)
     case 100:
         m_nDestTemperature = value;
         emit m_trans->update_cur_dest_temperature(value);
+        check_setpoint(value);
         break;
     case 102:
         emit m_trans->update_cur_dest_time(value);
@@ -779,6 +822,28 @@ void ZuzAvazaSerial::apply_status(int number, int value)
     default:
         break;
     }
+}
+
+void ZuzAvazaSerial::check_setpoint(int reported)
+{
+    // Tenths with a fraction on the wire may be held rounded either way.
+    if (m_dSetpointHeld < 0 || std::fabs(reported - m_dSetpointHeld) < 1.0) {
+        m_nSetpointMisses = 0;
+        return;
+    }
+    if (++m_nSetpointMisses < kSetpointMisses)
+        return;
+    if (m_lastResync.isValid() && m_lastResync.elapsed() < kResyncGapMs)
+        return;
+    ask_resync(QStringLiteral("the controller reports set point %1 instead of %2")
+                   .arg(reported)
+                   .arg(m_dSetpointHeld));
+}
+
+void ZuzAvazaSerial::ask_resync(const QString &why)
+{
+    resync_queued();
+    send_cmd(QStringLiteral("ZuzAvazaMotion"), QStringLiteral("ZuzAvazaSerial##ResyncParameters##") + why);
 }
 
 // ---------------------------------------------------------------- controller silence

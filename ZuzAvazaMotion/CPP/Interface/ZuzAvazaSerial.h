@@ -96,6 +96,15 @@ public:
     // The once-a-second step of the history (its timer calls it).
     void sample_history();
     int work_state() const { return m_nWorkStd; }
+    // The last status report's set point differs from the one the controller acknowledged:
+    // it may have restarted and lost its parameters.
+    bool setpoint_disagrees() const { return m_nSetpointMisses > 0; }
+    // A download of everything was queued: mismatches count afresh, and for a while none asks again.
+    void resync_queued()
+    {
+        m_lastResync.restart();
+        m_nSetpointMisses = 0;
+    }
     int poll_period() const { return m_nPollPeriod; }
     const QSerialPort *port() const { return serial; }
     const QTimer *send_timer() const { return m_pSendTimer; }
@@ -133,7 +142,7 @@ private:
     int m_nPollPeriod = 200;
     int m_nWriteRetries = 10;
     int m_nSilentMs = 2000;      // no byte from the controller for this long: it is not there
-    int m_nAckWindowMs = 1000;   // a write unanswered for this long is taken as lost
+    int m_nQuietMs = 500;        // no answer for this long: answers still owed are lost
 
     // --- port state ---
     QSerialPort *serial = nullptr;
@@ -173,8 +182,9 @@ private:
     bool load_held();
     void apply_status(int number, int value);
     void take_acknowledgements(int acks);
-    void note_write();
-    void expire_unanswered();
+    void write_pending();
+    bool answer_half_in();
+    void forget_answers();
     // Drops the run-control lines still waiting (and those given) and tells the operator.
     void drop_run_control(QStringList dropped = QStringList());
     // The link expects the controller to speak: polling, or a batch being acknowledged.
@@ -193,15 +203,13 @@ private:
     bool m_bPolling = false;              // the poll runs between batches
     bool m_bStepDue = false;              // a send step waits for a reply to settle
 
-    // Batch writes not answered yet, oldest first, with the line they carried: the
-    // controller answers in order, so an acknowledgement belongs to the oldest one.
-    struct Write {
-        qint64 at;
-        int line;
-    };
-    QVector<Write> m_unanswered;
-    int m_nLineSerial = 0;                // numbers each new pending line
-    QElapsedTimer m_clock;
+    // "ik" names no line. Copies of the pending line are one command, so an answer
+    // after its first write stands for it; the copies left over may still be answered,
+    // and a new line goes out only once those answers came or the line went quiet.
+    int m_nCopies = 0;                    // writes of the pending line
+    int m_nOwed = 0;                      // answers that may still come for acknowledged lines
+    QElapsedTimer m_lastAnswer;           // since the last "ik"
+    QElapsedTimer m_halfAnswer;           // a read ended in "i": its "k" is on the way
     QElapsedTimer m_silence;              // runs from the first write after the last byte received
 
     int m_nCountSeen = -1;                // piece count of the previous report, -1 when none
@@ -213,6 +221,15 @@ private:
     QElapsedTimer m_sinceReport;          // since the last valid report, or since waiting began
     bool m_bStale = false;
     int m_nStaleMs = 3000;
+
+    // Controller restart: its set point no longer the one it acknowledged, or the line
+    // reopened. Machine control is asked ("ResyncParameters") to download everything again.
+    void check_setpoint(int reported);
+    void ask_resync(const QString &why);
+    double m_dSetpointHeld = -1;          // value of the last acknowledged $100 line; -1 none yet
+    int m_nSetpointMisses = 0;            // reports in a row with another set point
+    QElapsedTimer m_lastResync;
+    bool m_bOpenedOnce = false;
 
     TemperatureHistory m_history;
     QTimer *m_pHistoryTimer = nullptr;
