@@ -111,17 +111,67 @@ AppCase {
             verify(onPage("ApplicationDesigner"))
             compare(cpp_para.get_para("m_strMaterialSelName"), "DTF")
             compare(materialCommands(), [])
-            // The next press only hides the badge; a tap after it chooses.
-            mouseClick(b, 5, 5)
+            // The next tap hides the badge and chooses, as any tap.
+            mousePress(b, 5, 5)
             verify(!part(b, "rmBadge").visible)
-            verify(onPage("ApplicationDesigner"))
-            mouseClick(b, 5, 5)
+            mouseRelease(b, 5, 5)
             tryVerify(function() { return onPage("ZuzAvazaDesigner") })
             compare(cpp_para.get_para("m_strMaterialSelName"), "Felt")
             compare(cpp_para.get_para("m_strMaterialSelNameIndex"), "8")
         } else {
             tryVerify(function() { return !onPage("ApplicationDesigner") })
         }
+    }
+
+    // A drag never chooses and never opens a page, whether it moves the pages
+    // or not: each page, from a preset, an own material, a menu tile or an
+    // empty spot, either way.
+    function test_drag_acts_never_data() {
+        var rows = []
+        var starts = [
+            { page: 0, name: "preset_DTF" }, { page: 0, name: "" },
+            { page: 1, name: "own_Silk" }, { page: 1, name: "tile_setting" },
+            { page: 1, name: "tile_custom" }, { page: 1, name: "" }
+        ]
+        for (var i = 0; i < starts.length; ++i) {
+            for (var d = -1; d <= 1; d += 2) {
+                rows.push({ tag: "page " + (starts[i].page + 1) + ", " + (starts[i].name === "" ? "empty area" : starts[i].name)
+                                 + (d < 0 ? ", left" : ", right"),
+                            page: starts[i].page, name: starts[i].name, dx: d * 250 })
+            }
+        }
+        return rows
+    }
+
+    function test_drag_acts_never(row) {
+        addOwn(["Silk"])
+        panel.write_key(ownFile("Silk"), "m_nDestTemperature", "150")
+        cpp_para.set_para("m_nTabBarIndex", String(row.page))
+        var page = openApplication()
+        var view = page.mainApp.view
+        var from
+        if (row.name !== "") {
+            var b = tile(page, row.name)
+            from = b.mapToItem(win.contentItem, b.width / 2, b.height / 2)
+        } else {
+            // Below the last row of either page.
+            from = page.mainApp.mapToItem(win.contentItem, 400, page.mainApp.height - 15)
+        }
+        var lines = panel.link_lines().length
+        cpp_tool.clear_sent()
+        var root = win.contentItem
+        mousePress(root, from.x, from.y)
+        for (var i = 1; i <= 10; ++i)
+            mouseMove(root, from.x + row.dx * i / 10, from.y, 10)
+        mouseRelease(root, from.x + row.dx, from.y)
+        tryVerify(function() { return !view.contentItem.moving }, 3000)
+        wait(400)
+        verify(onPage("ApplicationDesigner"), "a page was opened")
+        compare(cpp_para.get_para("m_strMaterialSelName"), "DTF")
+        compare(cpp_para.get_para("m_strMaterialSelNameIndex"), "1")
+        compare(materialCommands(), [])
+        compare(panel.link_lines().length, lines)
+        compare(boxes("qrc:/Dialog/ShowMessageBox_question.qml").length, 0)
     }
 
     function badgeOf(page, name) {

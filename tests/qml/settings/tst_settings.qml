@@ -91,6 +91,32 @@ UiCase {
         tryVerify(function() { return onPage("Setting") })
     }
 
+    // List entries without a double-tap action show the press at once and act
+    // on the release, without the double-tap window.
+    function test_entries_act_at_once_data() {
+        var about = "qrc:/ZuzAvaza_new/Design/Application/AboutMachine/"
+        return [
+            { tag: "settings menu", url: dir + "Setting.qml", entry: "entry_machine", page: "amachineset" },
+            { tag: "machine settings", url: dir + "amachineset.qml", entry: "entry_grating", page: "alightCurtainset" },
+            { tag: "about", url: about + "AboutMachine.qml", entry: "productdate", page: "productdate" },
+            { tag: "production settings", url: dir + "productionsetting.qml", entry: "setQuantity", page: "PlanProdQtySet" },
+            { tag: "account page", url: "qrc:/ZuzAvaza_new/Design/Application/UserInformation/EditInformation.qml",
+              entry: "renameKey", page: "ModifyNameKeyboard" }
+        ]
+    }
+    function test_entries_act_at_once(row) {
+        var page = win.show_qml(row.url, win.pageArea)
+        verify(page !== null)
+        var entry = part(page, row.entry)
+        var look = function() { return String(entry.color) + String(entry.textItem.color) }
+        var before = look()
+        mousePress(entry)
+        verify(look() !== before, before)
+        mouseRelease(entry)
+        // Shown by the release itself.
+        compare(currentPage().objectName, row.page)
+    }
+
     function test_machine_entries_and_their_pages_data() {
         return [
             { tag: "grating", page: "alightCurtainset", back: "returnKey" },

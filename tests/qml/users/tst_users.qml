@@ -411,6 +411,21 @@ UiCase {
         compare(panel.read_key(info("Anna"), "m_sPassWord", ""), row.stored)
     }
 
+    // The list shows a press at once; the tap itself waits for a possible
+    // double tap, which opens the account.
+    function test_list_entry_shows_the_press() {
+        param_mge.add_new_user("Anna", "1234")
+        open("UserInformation")
+        var entry = part("user_Anna")
+        var ground = String(entry.color)
+        mousePress(entry)
+        compare(String(entry.color), "#2a7fff")
+        mouseRelease(entry)
+        compare(String(entry.color), ground)
+        verify(onPage("UserInformation"))
+        tryVerify(function() { return onPage("LoginPasswordKeyboard") })
+    }
+
     function test_reset_data() {
         return [
             { tag: "password kept", password: "4321", current: "Guest", kept: "4321" },

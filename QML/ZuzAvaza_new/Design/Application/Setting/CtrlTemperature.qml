@@ -48,6 +48,7 @@ SettingCardPage {
                 bkcolor: DKStyle.key
                 border_color: DKStyle.frame
                 font_pSize: 22
+                tapAtOnce: true
                 onClick: {
                     if (modelData.name === "calibrate")
                         settings.calibrateTravel()

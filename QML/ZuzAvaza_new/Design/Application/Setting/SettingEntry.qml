@@ -12,6 +12,7 @@ JButton_Text_Add {
     border_color: DKStyle.frame
     font_pSize: 26
     isUsebkColorAsEnterColor: true
+    tapAtOnce: true
 
     // A tap on the entry, or on its value box.
     signal chosen()

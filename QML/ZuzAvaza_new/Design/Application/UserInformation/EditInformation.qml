@@ -77,6 +77,7 @@ UserListFrame {
                     bkcolor: modelData.id === "deleteKey" ? DKStyle.danger : DKStyle.key
                     border_color: DKStyle.frame
                     isUsebkColorAsEnterColor: true
+                    tapAtOnce: true
                     onClick: page.act(modelData.id)
                 }
             }
