@@ -81,6 +81,15 @@ Item {
             input.textInput.focus = false
         }
 
+        // A bound field whose key is not stored shows its own default.
+        function test_input_default_of_a_missing_key() {
+            verify(!cpp_para.contains("ui_test_never_stored"))
+            var c = Qt.createQmlObject('import DKQML 1.0; JInput_Suffix { y: 400; enable_input_lmt: 0; para_name: "ui_test_never_stored"; para_default: "2026-01-01" }', tc)
+            compare(c.text, "2026-01-01")
+            c.destroy()
+            wait(0)
+        }
+
         function test_input_filter_data() {
             return [
                 { tag: "mode 2 minus", mode: 2, lmt: 0, typed: "-5", shown: "5" },
