@@ -59,6 +59,11 @@ Item {
     }
 
     Component.onCompleted: refresh()
+    // The keyboard goes with the field it edits (its page was closed).
+    Component.onDestruction: {
+        if (typeof m_para !== "undefined" && m_para.targetInput === input)
+            m_para.close_keyboard()
+    }
 
     Connections {
         target: cpp_signal
