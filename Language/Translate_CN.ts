@@ -604,6 +604,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>请确认是否清空统计数据？</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>校准行程</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>校准时机头将移动，请确认周围无人。确定开始校准吗？</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>保存参数</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>参数已发送到控制板</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>

@@ -604,6 +604,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>Statistik wirklich löschen?</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Hub kalibrieren</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>Beim Kalibrieren fährt der Kopf. Niemand darf an der Presse sein. Kalibrierung starten?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Parameter an die Steuerung gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>

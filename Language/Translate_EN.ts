@@ -604,6 +604,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>Please confirm clearing the statistics.</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Calibrate travel</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>The head moves during calibration. Make sure no one is near the press. Start calibration?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Parameters sent to the controller.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>

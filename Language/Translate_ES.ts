@@ -604,6 +604,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>¿Borrar las estadísticas?</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Calibrar carrera</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>El cabezal se mueve durante la calibración. Compruebe que no hay nadie junto a la prensa. ¿Iniciar la calibración?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Parámetros enviados al controlador.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>

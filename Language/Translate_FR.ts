@@ -386,7 +386,7 @@
     <message>
         <source>已导出 %1 天的产量到U盘:
 %2</source>
-        <translation>Production de %1 jour(s) exportée sur la clé USB :
+        <translation>Production de %1 jour(s) exportée sur la clé USB&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -400,7 +400,7 @@
     <message>
         <source>已导出 %1 个材质到U盘:
 %2</source>
-        <translation>%1 matériau(x) exporté(s) sur la clé USB :
+        <translation>%1 matériau(x) exporté(s) sur la clé USB&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>数值超出范围: %1</source>
-        <translation>valeur hors limites : %1</translation>
+        <translation>valeur hors limites&#xa0;: %1</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
-        <translation>Un matériau de ce nom existe déjà. Le remplacer ?</translation>
+        <translation>Un matériau de ce nom existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>已导入 %1 个材质</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>未导入:</source>
-        <translation>Non importés :</translation>
+        <translation>Non importés&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -603,6 +603,22 @@
     <message>
         <source>请确认是否清空统计数据？</source>
         <translation>Remettre les statistiques à zéro&#xa0;?</translation>
+    </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Calibrer course</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>La tête se déplace pendant l&apos;étalonnage. Vérifiez que personne n&apos;est près de la presse. Lancer l&apos;étalonnage&#xa0;?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Paramètres envoyés au contrôleur.</translation>
     </message>
 </context>
 <context>

@@ -604,6 +604,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>Wyzerować statystyki?</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Kalibruj skok</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>Podczas kalibracji głowica się przesuwa. Upewnij się, że nikt nie stoi przy prasie. Rozpocząć kalibrację?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Parametry wysłane do sterownika.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>

@@ -604,6 +604,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>Apagar as estatísticas?</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Calibrar curso</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>A cabeça move-se durante a calibração. Verifique que ninguém está junto à prensa. Iniciar a calibração?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Parâmetros enviados ao controlador.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>

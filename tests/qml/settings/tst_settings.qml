@@ -326,27 +326,39 @@ UiCase {
         compare(page.unlock.taps, 0)
     }
 
+    // Calibration and clearing ask first and send only on confirm; saving sends
+    // at once and says so.
     function test_machine_parameter_buttons_data() {
         return [
-            { tag: "calibrate travel", button: "calibrate", cmd: "Qml##CalibMoveLength", question: false },
-            { tag: "save parameters", button: "save", cmd: "Qml##set_para", question: false },
-            { tag: "clear totals", button: "clearTotals", cmd: "", question: true }
+            { tag: "calibrate travel", button: "calibrate", question: "校准行程", cmd: "Qml##CalibMoveLength" },
+            { tag: "calibrate travel, cancelled", button: "calibrate", question: "校准行程", cmd: "Qml##CalibMoveLength",
+              cancel: true },
+            { tag: "save parameters", button: "save", cmd: "Qml##set_para", message: "参数已发送到控制板" },
+            { tag: "clear totals", button: "clearTotals", question: "累计清零", cmd: "Qml##clearcount",
+              info: "请确认是否清空统计数据？" }
         ]
     }
     function test_machine_parameter_buttons(row) {
         var page = open("CtrlTemperature")
         mouseClick(part(page, row.button))
-        if (row.question) {
+        if (row.question !== undefined) {
             tryVerify(function() { return questions().length === 1 })
-            compare(cpp_para.try_get_para("m_strMessageTitle", ""), "累计清零")
-            compare(cpp_para.try_get_para("m_strMessageInfo", ""), "请确认是否清空统计数据？")
-            compare(cpp_para.try_get_para("m_strMessageCmd", ""), "Qml##clearcount")
+            compare(cpp_para.try_get_para("m_strMessageTitle", ""), row.question)
+            if (row.info !== undefined)
+                compare(cpp_para.try_get_para("m_strMessageInfo", ""), row.info)
+            compare(cpp_para.try_get_para("m_strMessageCmd", ""), row.cmd)
             compare(cpp_para.try_get_para("m_strMessageCmdTo", ""), "ZuzAvazaMotion")
             compare(sent("ZuzAvazaMotion"), [])
+            mouseClick(findChild(questions()[0], row.cancel ? "button_cancel" : "button_ok"))
+            tryVerify(function() { return questions().length === 0 })
+            compare(sent("ZuzAvazaMotion"), row.cancel ? [] : [row.cmd])
         } else {
             tryVerify(function() { return sent("ZuzAvazaMotion").length === 1 })
             compare(sent("ZuzAvazaMotion"), [row.cmd])
+            tryVerify(function() { return messages().length === 1 })
+            compare(cpp_para.try_get_para("m_strMessageInfo", ""), row.message)
         }
+        compare(currentPage().objectName, "CtrlTemperature")
     }
 
     // Whatever the store holds, "save parameters" sends numbers inside the ranges.

@@ -51,7 +51,7 @@ SettingCardPage {
                 tapAtOnce: true
                 onClick: {
                     if (modelData.name === "calibrate")
-                        settings.calibrateTravel()
+                        settings.askCalibrateTravel()
                     else if (modelData.name === "clearTotals")
                         clearTimer.start()
                     else
