@@ -806,6 +806,10 @@
         <source>该用户不存在</source>
         <translation>Dieser Benutzer existiert nicht.</translation>
     </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>Die eigenen Materialien des Benutzers werden gelöscht, die Werksparameter wiederhergestellt. Zurücksetzen?</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

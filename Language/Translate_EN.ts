@@ -806,6 +806,10 @@
         <source>该用户不存在</source>
         <translation>This user does not exist.</translation>
     </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>The user&apos;s own materials will be deleted and the factory parameters restored. Reset?</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

@@ -806,6 +806,10 @@
         <source>该用户不存在</source>
         <translation>Este usuario no existe.</translation>
     </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>Se borrarán los materiales propios del usuario y se restaurarán los parámetros de fábrica. ¿Restablecer?</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

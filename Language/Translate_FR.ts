@@ -806,6 +806,10 @@
         <source>该用户不存在</source>
         <translation>Cet utilisateur n&apos;existe pas.</translation>
     </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>Les matériaux propres de l&apos;utilisateur seront supprimés et les paramètres d&apos;usine rétablis. Réinitialiser&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

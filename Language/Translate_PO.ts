@@ -806,6 +806,10 @@
         <source>该用户不存在</source>
         <translation>Ten użytkownik nie istnieje.</translation>
     </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>Własne materiały użytkownika zostaną usunięte, a parametry fabryczne przywrócone. Zresetować?</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

@@ -806,6 +806,10 @@
         <source>该用户不存在</source>
         <translation>Este utilizador não existe.</translation>
     </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>Os materiais próprios do utilizador serão apagados e os parâmetros de fábrica repostos. Repor?</translation>
+    </message>
 </context>
 <context>
     <name>UserInformation</name>

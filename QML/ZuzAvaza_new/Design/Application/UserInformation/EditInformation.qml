@@ -88,7 +88,7 @@ UserListFrame {
         if (id === "deleteKey")
             accounts.askDelete()
         else if (id === "resetKey")
-            flow.run(accounts.reset())
+            accounts.askReset(function(result) { flow.run(result) })
         else if (id === "renameKey")
             flow.run({ page: Rules.page("ModifyNameKeyboard") })
         else
