@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>Ein Material mit diesem Namen existiert bereits. Überschreiben?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>Der Materialname darf nur Buchstaben, Ziffern und Unterstriche enthalten.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>Die Datei des Materials konnte nicht angelegt werden. Bitte freien Speicher prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>

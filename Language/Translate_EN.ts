@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>A material of this name exists already. Overwrite it?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>A material name may only contain letters, digits and underscores.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>The file of this material could not be created. Please check the free storage space.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>

@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>Ya existe un material con este nombre. ¿Sobrescribirlo?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>El nombre del material solo admite letras, números y guiones bajos.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>No se pudo crear el archivo del material. Compruebe el espacio libre.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>

@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>Un matériau de ce nom existe déjà. Le remplacer&#xa0;?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>Le nom du matériau ne peut contenir que des lettres, des chiffres et des tirets bas.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>Impossible de créer le fichier de ce matériau. Vérifiez l&apos;espace de stockage libre.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>

@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>Materiał o tej nazwie już istnieje. Zastąpić go?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>Nazwa materiału może zawierać tylko litery, cyfry i podkreślenia.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>Nie można utworzyć pliku tego materiału. Sprawdź wolne miejsce w pamięci.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>

@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>Já existe um material com este nome. Substituí-lo?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>O nome do material só pode ter letras, algarismos e sublinhados.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>Não foi possível criar o ficheiro do material. Verifique o espaço livre.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>

@@ -271,13 +271,37 @@ AppCase {
         compare(panel.read_key(ownFile("felt"), "m_nDestTemperature", ""), "100")
     }
 
-    function test_empty_name_is_refused() {
+    // Names are checked as user names are: a refused one shows why, opens
+    // nothing and writes no file. A hardware keyboard can type any text.
+    function test_refused_name_data() {
+        return [
+            { tag: "empty", name: "", info: "材质名称不能为空" },
+            { tag: "blank", name: "  ", info: "材质名称不能为空" },
+            { tag: "space", name: "a b", info: "材质名称只能包含字母、数字和下划线" },
+            { tag: "path", name: "x/../../9", info: "材质名称只能包含字母、数字和下划线" },
+            { tag: "dot", name: "felt.v2", info: "材质名称只能包含字母、数字和下划线" },
+            { tag: "existing, with a space", name: "fe lt", info: "材质名称只能包含字母、数字和下划线", existing: true }
+        ]
+    }
+
+    function test_refused_name(row) {
+        if (row.existing)
+            panel.write_file(ownFile(row.name), "[General]\nm_nDestTemperature=99\n")
         var page = openNewName()
-        typeName(page, ["del", "ok"])
+        if (row.name === "")
+            typeName(page, ["del"])
+        else
+            page.input.text = row.name
+        typeName(page, ["ok"])
         tryVerify(function() { return boxes("qrc:/Dialog/ShowMessageBox.qml").length === 1 })
         compare(cpp_para.get_para("m_strMessageTitle"), "材质名称错误")
-        compare(cpp_para.get_para("m_strMessageInfo"), "材质名称不能为空")
+        compare(cpp_para.get_para("m_strMessageInfo"), row.info)
+        compare(boxes("qrc:/Dialog/ShowMessageBox_question.qml").length, 0)
+        wait(50)
         verify(onPage("newMaterialName"))
+        compare(cpp_para.get_para("m_sAddMaterialName"), "M1")
+        compare(param_mge.get_all_filesname(ownDir() + "/", ".ini").length, row.existing ? 1 : 0)
+        verify(!panel.exists(param_mge.get_config_path() + "9.ini"))
     }
 
     function test_existing_name_asks_before_overwriting_data() {
