@@ -117,6 +117,37 @@ UiCase {
         compare(currentPage().objectName, row.page)
     }
 
+    // A drag that starts on a list row, a value box or a thumbnail acts never.
+    function test_drag_on_rows_acts_never_data() {
+        return [
+            { tag: "menu entry", page: "Setting", part: "entry_machine" },
+            { tag: "value box", page: "amachineset", part: "entry_delay/valueBoxTap" },
+            { tag: "thumbnail", page: "CtrlBackground", part: "wallpaper_8" }
+        ]
+    }
+    function test_drag_on_rows_acts_never(row) {
+        cpp_para.set_para("m_nLR_Delay", "5")
+        cpp_para.set_para("backimg", "壁纸1.png")
+        var page = open(row.page)
+        var item = page
+        var names = row.part.split("/")
+        for (var n = 0; n < names.length; ++n)
+            item = part(item, names[n])
+        verify(item.visible)
+        var from = item.mapToItem(win.contentItem, item.width / 2, item.height / 2)
+        var dx = from.x > 400 ? -120 : 120
+        mousePress(win.contentItem, from.x, from.y)
+        for (var i = 1; i <= 6; ++i)
+            mouseMove(win.contentItem, from.x + dx * i / 6, from.y, 10)
+        // Back where it started: still a drag.
+        mouseMove(win.contentItem, from.x, from.y, 10)
+        mouseRelease(win.contentItem, from.x, from.y)
+        wait(400)
+        compare(currentPage().objectName, row.page)
+        compare(cpp_para.get_para("backimg"), "壁纸1.png")
+        compare(sent("ZuzAvazaMotion"), [])
+    }
+
     function test_machine_entries_and_their_pages_data() {
         return [
             { tag: "grating", page: "alightCurtainset", back: "returnKey" },
