@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>Ein Material mit diesem Namen existiert bereits. Überschreiben?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>Der Materialname darf nur Buchstaben, Ziffern und Unterstriche enthalten.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>Die Datei des Materials konnte nicht angelegt werden. Bitte freien Speicher prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -636,6 +644,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>Statistik wirklich löschen?</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Hub kalibrieren</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>Beim Kalibrieren fährt der Kopf. Niemand darf an der Presse sein. Kalibrierung starten?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Parameter an die Steuerung gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
@@ -833,6 +857,10 @@
     <message>
         <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
         <translation>Die Materialdateien dieses Benutzers fehlen. Bitte unter „Einstellungen“ die Werkseinstellungen wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>Die eigenen Materialien des Benutzers werden gelöscht, die Werksparameter wiederhergestellt. Zurücksetzen?</translation>
     </message>
 </context>
 <context>

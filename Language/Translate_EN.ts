@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>A material of this name exists already. Overwrite it?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>A material name may only contain letters, digits and underscores.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>The file of this material could not be created. Please check the free storage space.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -636,6 +644,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>Please confirm clearing the statistics.</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Calibrate travel</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>The head moves during calibration. Make sure no one is near the press. Start calibration?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Parameters sent to the controller.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
@@ -833,6 +857,10 @@
     <message>
         <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
         <translation>The material files of this user are missing. Please run the factory reset in the settings.</translation>
+    </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>The user&apos;s own materials will be deleted and the factory parameters restored. Reset?</translation>
     </message>
 </context>
 <context>

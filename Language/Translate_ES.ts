@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>Ya existe un material con este nombre. ¿Sobrescribirlo?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>El nombre del material solo admite letras, números y guiones bajos.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>No se pudo crear el archivo del material. Compruebe el espacio libre.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -636,6 +644,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>¿Borrar las estadísticas?</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Calibrar carrera</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>El cabezal se mueve durante la calibración. Compruebe que no hay nadie junto a la prensa. ¿Iniciar la calibración?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Parámetros enviados al controlador.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
@@ -833,6 +857,10 @@
     <message>
         <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
         <translation>Faltan los archivos de materiales de este usuario. Restablezca los valores de fábrica en Ajustes.</translation>
+    </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>Se borrarán los materiales propios del usuario y se restaurarán los parámetros de fábrica. ¿Restablecer?</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>Un matériau de ce nom existe déjà. Le remplacer&#xa0;?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>Le nom du matériau ne peut contenir que des lettres, des chiffres et des tirets bas.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>Impossible de créer le fichier de ce matériau. Vérifiez l&apos;espace de stockage libre.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -636,6 +644,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>Remettre les statistiques à zéro&#xa0;?</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Calibrer course</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>La tête se déplace pendant l&apos;étalonnage. Vérifiez que personne n&apos;est près de la presse. Lancer l&apos;étalonnage&#xa0;?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Paramètres envoyés au contrôleur.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
@@ -833,6 +857,10 @@
     <message>
         <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
         <translation>Les fichiers matériaux de cet utilisateur sont absents. Rétablissez les réglages d&apos;usine dans les réglages.</translation>
+    </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>Les matériaux propres de l&apos;utilisateur seront supprimés et les paramètres d&apos;usine rétablis. Réinitialiser&#xa0;?</translation>
     </message>
 </context>
 <context>

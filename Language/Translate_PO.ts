@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>Materiał o tej nazwie już istnieje. Zastąpić go?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>Nazwa materiału może zawierać tylko litery, cyfry i podkreślenia.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>Nie można utworzyć pliku tego materiału. Sprawdź wolne miejsce w pamięci.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -636,6 +644,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>Wyzerować statystyki?</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Kalibruj skok</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>Podczas kalibracji głowica się przesuwa. Upewnij się, że nikt nie stoi przy prasie. Rozpocząć kalibrację?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Parametry wysłane do sterownika.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
@@ -833,6 +857,10 @@
     <message>
         <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
         <translation>Brak plików materiałów tego użytkownika. Przywróć ustawienia fabryczne w ustawieniach.</translation>
+    </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>Własne materiały użytkownika zostaną usunięte, a parametry fabryczne przywrócone. Zresetować?</translation>
     </message>
 </context>
 <context>

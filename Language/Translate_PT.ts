@@ -72,6 +72,14 @@
         <source>当前材质名称已存在，是否覆盖？</source>
         <translation>Já existe um material com este nome. Substituí-lo?</translation>
     </message>
+    <message>
+        <source>材质名称只能包含字母、数字和下划线</source>
+        <translation>O nome do material só pode ter letras, algarismos e sublinhados.</translation>
+    </message>
+    <message>
+        <source>无法创建该材质的文件，请检查存储空间。</source>
+        <translation>Não foi possível criar o ficheiro do material. Verifique o espaço livre.</translation>
+    </message>
 </context>
 <context>
     <name>ChoseMaterial</name>
@@ -636,6 +644,22 @@
         <source>请确认是否清空统计数据？</source>
         <translation>Apagar as estatísticas?</translation>
     </message>
+    <message>
+        <source>校准行程</source>
+        <translation>Calibrar curso</translation>
+    </message>
+    <message>
+        <source>校准时机头将移动，请确认周围无人。确定开始校准吗？</source>
+        <translation>A cabeça move-se durante a calibração. Verifique que ninguém está junto à prensa. Iniciar a calibração?</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>参数已发送到控制板</source>
+        <translation>Parâmetros enviados ao controlador.</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
@@ -833,6 +857,10 @@
     <message>
         <source>该用户的材质文件缺失，请在设置中恢复出厂设置。</source>
         <translation>Faltam os ficheiros de materiais deste utilizador. Reponha os valores de fábrica em Definições.</translation>
+    </message>
+    <message>
+        <source>将删除该用户的自建材质并恢复出厂参数，确定重置吗？</source>
+        <translation>Os materiais próprios do utilizador serão apagados e os parâmetros de fábrica repostos. Repor?</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,9 @@ Rectangle {
     // Taken with the message: a box opened meanwhile may overwrite the keys.
     property string cmd: cpp_para.try_get_para("m_strMessageCmd", "")
     property string cmdTo: cpp_para.try_get_para("m_strMessageCmdTo", "")
+    // A screen's own action on confirm, taken once (no binding).
+    property var action: null
+    Component.onCompleted: action = DKMessage.pendingConfirm
     readonly property bool isModeSelect: title === qsTr("模式选择")
 
     function close_box() {
@@ -38,7 +41,11 @@ Rectangle {
         }
         if (cmd !== "")
             cpp_tool.send_cmd(cmdTo, cmd)
+        var act = action
+        action = null
         close_box()
+        if (typeof act === "function")
+            act()
     }
 
     width: 800 * DKStyle.dShowRatio_W

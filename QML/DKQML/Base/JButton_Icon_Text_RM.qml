@@ -1,9 +1,10 @@
 import QtQuick 2.12
 import DKQML 1.0
+import "../Tool/TapRules.js" as TapRules
 
 // Picture button acting on release. With useRMrect a press held for a second
 // shows a remove badge; a press on the badge emits pressrm, a press elsewhere
-// hides it again.
+// hides it again and acts on its release. A press that turns into a drag never acts.
 Item {
     id: root
 
@@ -22,6 +23,10 @@ Item {
     property alias mouseArea: area
     readonly property bool isPressed: area.pressed
     property bool ignoreRelease: false
+    // The finger moved beyond a few pixels since the press.
+    property bool dragged: false
+    property real pressX: 0
+    property real pressY: 0
 
     signal click()
     signal click_checked(bool checked)
@@ -91,15 +96,18 @@ Item {
         hoverEnabled: true
         onPressed: {
             DKClick.press()
+            root.dragged = false
+            root.pressX = mouse.x
+            root.pressY = mouse.y
             if (root.showRM) {
                 var p = mapToItem(badge, mouse.x, mouse.y)
                 if (p.x >= 0 && p.y >= 0 && p.x <= badge.width && p.y <= badge.height) {
                     root.pressrm()
-                } else {
-                    root.showRM = false
+                    root.ignoreRelease = true
+                    return
                 }
-                root.ignoreRelease = true
-                return
+                // A press elsewhere hides the badge; its release is a normal tap.
+                root.showRM = false
             }
             root.ignoreRelease = false
             if (root.useRMrect)
@@ -108,10 +116,23 @@ Item {
                 root.click()
             root.press()
         }
+        onPositionChanged: {
+            if (pressed && !root.dragged && TapRules.isDrag(mouse.x - root.pressX, mouse.y - root.pressY)) {
+                root.dragged = true
+                holdTimer.stop()
+            }
+        }
+        // A list that takes over the drag takes the press with it.
+        onCanceled: {
+            DKClick.release()
+            holdTimer.stop()
+            root.ignoreRelease = false
+        }
         onReleased: {
             DKClick.release()
             holdTimer.stop()
-            if (root.ignoreRelease) {
+            // A hold or a drag ends in a release that is no tap.
+            if (root.ignoreRelease || root.dragged) {
                 root.ignoreRelease = false
                 return
             }

@@ -16,6 +16,8 @@ Rectangle {
     readonly property bool isPressed: tap.pressed
     property alias textItem: label
     property alias mouseArea: tap
+    // Without a double-tap action a tap acts on its release (no tap window).
+    property alias tapAtOnce: tap.tapAtOnce
 
     signal click()
     signal doubleclick()
@@ -26,7 +28,9 @@ Rectangle {
     implicitWidth: 120 * DKStyle.dShowRatio_W
     implicitHeight: 50 * DKStyle.dShowRatio_H
     radius: height / 2
-    color: (tap.containsMouse && !isUsebkColorAsEnterColor) ? "#ff8800" : bkcolor
+    // Buttons that keep their ground show a press on it, at once.
+    color: isUsebkColorAsEnterColor ? (tap.pressed ? DKStyle.accent : bkcolor)
+                                    : (tap.containsMouse ? "#ff8800" : bkcolor)
     border.color: border_color
     border.width: 1
 

@@ -13,6 +13,8 @@ Item {
     property string suffix: ""
     property real suffix_width: suffix === "" ? 0 : 60 * DKStyle.dShowRatio_W
     property string para_name: ""
+    // Shown when the bound key is not stored yet.
+    property string para_default: "0"
     property string targetInputId: "0"
     property int enable_input_lmt: 2
     property int enable_value_lmt: 0
@@ -31,7 +33,7 @@ Item {
 
     function refresh() {
         if (para_name !== "")
-            input.text = cpp_para.try_get_para(para_name, "0")
+            input.text = cpp_para.try_get_para(para_name, para_default)
     }
 
     // Filter and limits of the typed text; returns the text to show.
@@ -57,6 +59,11 @@ Item {
     }
 
     Component.onCompleted: refresh()
+    // The keyboard goes with the field it edits (its page was closed).
+    Component.onDestruction: {
+        if (typeof m_para !== "undefined" && m_para.targetInput === input)
+            m_para.close_keyboard()
+    }
 
     Connections {
         target: cpp_signal

@@ -12,10 +12,15 @@ QtObject {
         store(title, info, "", "")
         cpp_signal.qml_test("")
     }
-    // Confirm sends cmd to the module cmdTo; cancel sends nothing.
-    function ask(title, info, cmd, cmdTo) {
+    // Confirm sends cmd to the module cmdTo; cancel sends nothing. A screen
+    // action with no bus command goes as onConfirm (cmd empty), which the box
+    // takes while it is made.
+    property var pendingConfirm: null
+    function ask(title, info, cmd, cmdTo, onConfirm) {
         store(title, info, cmd, cmdTo)
+        pendingConfirm = onConfirm === undefined ? null : onConfirm
         cpp_signal.qml_test("?")
+        pendingConfirm = null
     }
     function store(title, info, cmd, cmdTo) {
         cpp_para.set_para("m_strMessageTitle", title)

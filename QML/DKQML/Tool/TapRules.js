@@ -10,3 +10,11 @@ function tapKind(count) {
         return "doubleclick"
     return ""
 }
+
+// A press whose finger moved this far is a drag, never a tap: about where a
+// list starts to scroll.
+var kDragPx = 10
+
+function isDrag(dx, dy) {
+    return Math.abs(dx) > kDragPx || Math.abs(dy) > kDragPx
+}

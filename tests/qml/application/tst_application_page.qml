@@ -144,17 +144,67 @@ AppCase {
             verify(onPage("ApplicationDesigner"))
             compare(cpp_para.get_para("m_strMaterialSelName"), "DTF")
             compare(materialCommands(), [])
-            // The next press only hides the badge; a tap after it chooses.
-            mouseClick(b, 5, 5)
+            // The next tap hides the badge and chooses, as any tap.
+            mousePress(b, 5, 5)
             verify(!part(b, "rmBadge").visible)
-            verify(onPage("ApplicationDesigner"))
-            mouseClick(b, 5, 5)
+            mouseRelease(b, 5, 5)
             tryVerify(function() { return onPage("ZuzAvazaDesigner") })
             compare(cpp_para.get_para("m_strMaterialSelName"), "Felt")
             compare(cpp_para.get_para("m_strMaterialSelNameIndex"), "8")
         } else {
             tryVerify(function() { return !onPage("ApplicationDesigner") })
         }
+    }
+
+    // A drag never chooses and never opens a page, whether it moves the pages
+    // or not: each page, from a preset, an own material, a menu tile or an
+    // empty spot, either way.
+    function test_drag_acts_never_data() {
+        var rows = []
+        var starts = [
+            { page: 0, name: "preset_DTF" }, { page: 0, name: "" },
+            { page: 1, name: "own_Silk" }, { page: 1, name: "tile_setting" },
+            { page: 1, name: "tile_custom" }, { page: 1, name: "" }
+        ]
+        for (var i = 0; i < starts.length; ++i) {
+            for (var d = -1; d <= 1; d += 2) {
+                rows.push({ tag: "page " + (starts[i].page + 1) + ", " + (starts[i].name === "" ? "empty area" : starts[i].name)
+                                 + (d < 0 ? ", left" : ", right"),
+                            page: starts[i].page, name: starts[i].name, dx: d * 250 })
+            }
+        }
+        return rows
+    }
+
+    function test_drag_acts_never(row) {
+        addOwn(["Silk"])
+        panel.write_key(ownFile("Silk"), "m_nDestTemperature", "150")
+        cpp_para.set_para("m_nTabBarIndex", String(row.page))
+        var page = openApplication()
+        var view = page.mainApp.view
+        var from
+        if (row.name !== "") {
+            var b = tile(page, row.name)
+            from = b.mapToItem(win.contentItem, b.width / 2, b.height / 2)
+        } else {
+            // Below the last row of either page.
+            from = page.mainApp.mapToItem(win.contentItem, 400, page.mainApp.height - 15)
+        }
+        var lines = panel.link_lines().length
+        cpp_tool.clear_sent()
+        var root = win.contentItem
+        mousePress(root, from.x, from.y)
+        for (var i = 1; i <= 10; ++i)
+            mouseMove(root, from.x + row.dx * i / 10, from.y, 10)
+        mouseRelease(root, from.x + row.dx, from.y)
+        tryVerify(function() { return !view.contentItem.moving }, 3000)
+        wait(400)
+        verify(onPage("ApplicationDesigner"), "a page was opened")
+        compare(cpp_para.get_para("m_strMaterialSelName"), "DTF")
+        compare(cpp_para.get_para("m_strMaterialSelNameIndex"), "1")
+        compare(materialCommands(), [])
+        compare(panel.link_lines().length, lines)
+        compare(boxes("qrc:/Dialog/ShowMessageBox_question.qml").length, 0)
     }
 
     function badgeOf(page, name) {
@@ -254,13 +304,37 @@ AppCase {
         compare(panel.read_key(ownFile("felt"), "m_nDestTemperature", ""), "100")
     }
 
-    function test_empty_name_is_refused() {
+    // Names are checked as user names are: a refused one shows why, opens
+    // nothing and writes no file. A hardware keyboard can type any text.
+    function test_refused_name_data() {
+        return [
+            { tag: "empty", name: "", info: "材质名称不能为空" },
+            { tag: "blank", name: "  ", info: "材质名称不能为空" },
+            { tag: "space", name: "a b", info: "材质名称只能包含字母、数字和下划线" },
+            { tag: "path", name: "x/../../9", info: "材质名称只能包含字母、数字和下划线" },
+            { tag: "dot", name: "felt.v2", info: "材质名称只能包含字母、数字和下划线" },
+            { tag: "existing, with a space", name: "fe lt", info: "材质名称只能包含字母、数字和下划线", existing: true }
+        ]
+    }
+
+    function test_refused_name(row) {
+        if (row.existing)
+            panel.write_file(ownFile(row.name), "[General]\nm_nDestTemperature=99\n")
         var page = openNewName()
-        typeName(page, ["del", "ok"])
+        if (row.name === "")
+            typeName(page, ["del"])
+        else
+            page.input.text = row.name
+        typeName(page, ["ok"])
         tryVerify(function() { return boxes("qrc:/Dialog/ShowMessageBox.qml").length === 1 })
         compare(cpp_para.get_para("m_strMessageTitle"), "材质名称错误")
-        compare(cpp_para.get_para("m_strMessageInfo"), "材质名称不能为空")
+        compare(cpp_para.get_para("m_strMessageInfo"), row.info)
+        compare(boxes("qrc:/Dialog/ShowMessageBox_question.qml").length, 0)
+        wait(50)
         verify(onPage("newMaterialName"))
+        compare(cpp_para.get_para("m_sAddMaterialName"), "M1")
+        compare(param_mge.get_all_filesname(ownDir() + "/", ".ini").length, row.existing ? 1 : 0)
+        verify(!panel.exists(param_mge.get_config_path() + "9.ini"))
     }
 
     function test_existing_name_asks_before_overwriting_data() {

@@ -167,6 +167,41 @@ UiCase {
         verify(!password.visible)
     }
 
+    // Typed on the pop-up keyboard, the date is stored as typed; the field opens
+    // with the stored date.
+    function test_factory_date_as_typed_data() {
+        return [
+            { tag: "stored date", stored: "2024-11-05", opens: "2024-11-05", typed: "2025-07-31" },
+            { tag: "other separators", stored: "2024-11-05", opens: "2024-11-05", typed: "31.07.2025" }
+        ]
+    }
+    function test_factory_date_as_typed(row) {
+        cpp_para.set_para("m_sProductDate", row.stored)
+        var page = open("AboutMachine/productdate")
+        for (var i = 0; i < 5; ++i)
+            mouseClick(part(page, "titleStrip"))
+        mouseClick(part(page, "lockButton"))
+        part(page, "password").text = "314725"
+        mouseClick(part(page, "lockButton"))
+        var field = part(page, "dateField")
+        tryVerify(function() { return field.visible })
+        compare(field.text, row.opens)
+        compare(part(page, "dateText").text, "出厂日期: " + row.opens)
+
+        mouseClick(field.textInput)
+        var board = win.moveKeyBoard
+        tryCompare(board, "visible", true)
+        compare(findChild(board, "keyboardLine").text, row.opens)
+        for (var k = 0; k < row.typed.length; ++k)
+            mouseClick(findChild(board, "key_" + row.typed.charAt(k)))
+        mouseClick(findChild(board, "key_ok"))
+        tryCompare(board, "visible", false)
+        compare(field.text, row.typed)
+        compare(cpp_para.try_get_para("m_sProductDate", ""), row.typed)
+        mouseClick(part(page, "confirm"))
+        tryCompare(part(page, "dateText"), "text", "出厂日期: " + row.typed)
+    }
+
     // ---- system clock ----
 
     function test_day_limit_data() {

@@ -113,6 +113,36 @@ KeyPadCase {
         compare(sentTo("ZuzAvazaMotion").filter(function(c) { return c.indexOf("Qml##set_") === 0 }), [])
     }
 
+    // After the unit key the shown value is selected again, so typing replaces it.
+    function test_unit_key_then_typing_data() {
+        return [
+            { tag: "C to F then digits", unit: "0", stored: "200", shown: "392", keys: ["3", "5", "0", "confirm"],
+              typed: "350", saved: "176.7", unitAfter: "1", sent: true },
+            { tag: "F to C then digits", unit: "1", stored: "176.7", shown: "177", keys: ["1", "8", "0", "confirm"],
+              typed: "180", saved: "180", unitAfter: "0", sent: true },
+            { tag: "unit key then return", unit: "0", stored: "200", shown: "392", keys: ["return"],
+              typed: "392", saved: "200", unitAfter: "1", sent: false }
+        ]
+    }
+
+    function test_unit_key_then_typing(row) {
+        cpp_para.set_para("m_nCurTemeratureUnit", row.unit)
+        var file = userDir() + "/2.ini"
+        panel.write_key(file, "m_nDestTemperature", row.stored)
+        var page = openPage(design + "TemperatureSet.qml")
+        type(page, ["unit"])
+        compare(page.valueText, row.shown)
+        compare(page.field.selectedText, row.shown)
+        var field = page.field
+        type(page, row.keys.slice(0, row.keys.length - 1))
+        compare(field.text, row.typed)
+        type(page, row.keys.slice(row.keys.length - 1))
+        tryVerify(onWorkScreen)
+        compare(panel.read_key(file, "m_nDestTemperature", ""), row.saved)
+        compare(cpp_para.get_para("m_nCurTemeratureUnit"), row.unitAfter)
+        compare(sentTo("ZuzAvazaMotion").indexOf("Qml##set_temperature") >= 0, row.sent)
+    }
+
     function test_time_page_limits_while_typing() {
         cpp_para.set_para("m_nSideTimerSet", "5")
         var file = userDir() + "/2.ini"

@@ -91,6 +91,63 @@ UiCase {
         tryVerify(function() { return onPage("Setting") })
     }
 
+    // List entries without a double-tap action show the press at once and act
+    // on the release, without the double-tap window.
+    function test_entries_act_at_once_data() {
+        var about = "qrc:/ZuzAvaza_new/Design/Application/AboutMachine/"
+        return [
+            { tag: "settings menu", url: dir + "Setting.qml", entry: "entry_machine", page: "amachineset" },
+            { tag: "machine settings", url: dir + "amachineset.qml", entry: "entry_grating", page: "alightCurtainset" },
+            { tag: "about", url: about + "AboutMachine.qml", entry: "productdate", page: "productdate" },
+            { tag: "production settings", url: dir + "productionsetting.qml", entry: "setQuantity", page: "PlanProdQtySet" },
+            { tag: "account page", url: "qrc:/ZuzAvaza_new/Design/Application/UserInformation/EditInformation.qml",
+              entry: "renameKey", page: "ModifyNameKeyboard" }
+        ]
+    }
+    function test_entries_act_at_once(row) {
+        var page = win.show_qml(row.url, win.pageArea)
+        verify(page !== null)
+        var entry = part(page, row.entry)
+        var look = function() { return String(entry.color) + String(entry.textItem.color) }
+        var before = look()
+        mousePress(entry)
+        verify(look() !== before, before)
+        mouseRelease(entry)
+        // Shown by the release itself.
+        compare(currentPage().objectName, row.page)
+    }
+
+    // A drag that starts on a list row, a value box or a thumbnail acts never.
+    function test_drag_on_rows_acts_never_data() {
+        return [
+            { tag: "menu entry", page: "Setting", part: "entry_machine" },
+            { tag: "value box", page: "amachineset", part: "entry_delay/valueBoxTap" },
+            { tag: "thumbnail", page: "CtrlBackground", part: "wallpaper_8" }
+        ]
+    }
+    function test_drag_on_rows_acts_never(row) {
+        cpp_para.set_para("m_nLR_Delay", "5")
+        cpp_para.set_para("backimg", "壁纸1.png")
+        var page = open(row.page)
+        var item = page
+        var names = row.part.split("/")
+        for (var n = 0; n < names.length; ++n)
+            item = part(item, names[n])
+        verify(item.visible)
+        var from = item.mapToItem(win.contentItem, item.width / 2, item.height / 2)
+        var dx = from.x > 400 ? -120 : 120
+        mousePress(win.contentItem, from.x, from.y)
+        for (var i = 1; i <= 6; ++i)
+            mouseMove(win.contentItem, from.x + dx * i / 6, from.y, 10)
+        // Back where it started: still a drag.
+        mouseMove(win.contentItem, from.x, from.y, 10)
+        mouseRelease(win.contentItem, from.x, from.y)
+        wait(400)
+        compare(currentPage().objectName, row.page)
+        compare(cpp_para.get_para("backimg"), "壁纸1.png")
+        compare(sent("ZuzAvazaMotion"), [])
+    }
+
     function test_machine_entries_and_their_pages_data() {
         return [
             { tag: "grating", page: "alightCurtainset", back: "returnKey" },
@@ -300,27 +357,39 @@ UiCase {
         compare(page.unlock.taps, 0)
     }
 
+    // Calibration and clearing ask first and send only on confirm; saving sends
+    // at once and says so.
     function test_machine_parameter_buttons_data() {
         return [
-            { tag: "calibrate travel", button: "calibrate", cmd: "Qml##CalibMoveLength", question: false },
-            { tag: "save parameters", button: "save", cmd: "Qml##set_para", question: false },
-            { tag: "clear totals", button: "clearTotals", cmd: "", question: true }
+            { tag: "calibrate travel", button: "calibrate", question: "校准行程", cmd: "Qml##CalibMoveLength" },
+            { tag: "calibrate travel, cancelled", button: "calibrate", question: "校准行程", cmd: "Qml##CalibMoveLength",
+              cancel: true },
+            { tag: "save parameters", button: "save", cmd: "Qml##set_para", message: "参数已发送到控制板" },
+            { tag: "clear totals", button: "clearTotals", question: "累计清零", cmd: "Qml##clearcount",
+              info: "请确认是否清空统计数据？" }
         ]
     }
     function test_machine_parameter_buttons(row) {
         var page = open("CtrlTemperature")
         mouseClick(part(page, row.button))
-        if (row.question) {
+        if (row.question !== undefined) {
             tryVerify(function() { return questions().length === 1 })
-            compare(cpp_para.try_get_para("m_strMessageTitle", ""), "累计清零")
-            compare(cpp_para.try_get_para("m_strMessageInfo", ""), "请确认是否清空统计数据？")
-            compare(cpp_para.try_get_para("m_strMessageCmd", ""), "Qml##clearcount")
+            compare(cpp_para.try_get_para("m_strMessageTitle", ""), row.question)
+            if (row.info !== undefined)
+                compare(cpp_para.try_get_para("m_strMessageInfo", ""), row.info)
+            compare(cpp_para.try_get_para("m_strMessageCmd", ""), row.cmd)
             compare(cpp_para.try_get_para("m_strMessageCmdTo", ""), "ZuzAvazaMotion")
             compare(sent("ZuzAvazaMotion"), [])
+            mouseClick(findChild(questions()[0], row.cancel ? "button_cancel" : "button_ok"))
+            tryVerify(function() { return questions().length === 0 })
+            compare(sent("ZuzAvazaMotion"), row.cancel ? [] : [row.cmd])
         } else {
             tryVerify(function() { return sent("ZuzAvazaMotion").length === 1 })
             compare(sent("ZuzAvazaMotion"), [row.cmd])
+            tryVerify(function() { return messages().length === 1 })
+            compare(cpp_para.try_get_para("m_strMessageInfo", ""), row.message)
         }
+        compare(currentPage().objectName, "CtrlTemperature")
     }
 
     // Whatever the store holds, "save parameters" sends numbers inside the ranges.

@@ -81,6 +81,15 @@ Item {
             input.textInput.focus = false
         }
 
+        // A bound field whose key is not stored shows its own default.
+        function test_input_default_of_a_missing_key() {
+            verify(!cpp_para.contains("ui_test_never_stored"))
+            var c = Qt.createQmlObject('import DKQML 1.0; JInput_Suffix { y: 400; enable_input_lmt: 0; para_name: "ui_test_never_stored"; para_default: "2026-01-01" }', tc)
+            compare(c.text, "2026-01-01")
+            c.destroy()
+            wait(0)
+        }
+
         function test_input_filter_data() {
             return [
                 { tag: "mode 2 minus", mode: 2, lmt: 0, typed: "-5", shown: "5" },
@@ -201,12 +210,57 @@ Item {
             mousePress(rmButton, rmButton.width - 5, 5)
             mouseRelease(rmButton, rmButton.width - 5, 5)
             compare(removes, 1)
+            // The next press hides the badge and its release is a normal tap.
             mousePress(rmButton, 20, 60)
-            mouseRelease(rmButton, 20, 60)
             compare(rmButton.showRM, false)
-            compare(clicks, 0)
-            mouseClick(rmButton, 20, 60)
+            mouseRelease(rmButton, 20, 60)
             compare(clicks, 1)
+            mouseClick(rmButton, 20, 60)
+            compare(clicks, 2)
+        }
+
+        // A press that moves beyond a few pixels is a drag: no tap, wherever it ends.
+        function test_drag_is_no_tap_data() {
+            return [
+                { tag: "picture button, left", item: rmButton, dx: -40, dy: 0 },
+                { tag: "picture button, right", item: rmButton, dx: 40, dy: 0 },
+                { tag: "picture button, and back", item: rmButton, dx: 0, dy: 0 },
+                { tag: "text button, right", item: textButton, dx: 60, dy: 0 },
+                { tag: "text button, and back", item: textButton, dx: 0, dy: 0 },
+                { tag: "text button at once", item: textButton, dx: 0, dy: 0, atOnce: true }
+            ]
+        }
+
+        function test_drag_is_no_tap(row) {
+            var clicks = 0
+            var count = function() { clicks += 1 }
+            row.item.click.connect(count)
+            textButton.tapAtOnce = row.atOnce === true
+            var x = 15, y = 15
+            mousePress(row.item, x, y)
+            for (var i = 1; i <= 5; ++i)
+                mouseMove(row.item, x + i * 8, y)
+            mouseMove(row.item, x + row.dx, y + row.dy)
+            mouseRelease(row.item, x + row.dx, y + row.dy)
+            wait(400)
+            row.item.click.disconnect(count)
+            textButton.tapAtOnce = false
+            compare(clicks, 0)
+            compare(rmButton.showRM, false)
+        }
+
+        // Without a double-tap action the click comes on the release, and a quick
+        // second tap is a second click.
+        function test_tap_at_once() {
+            clickSpy.clear()
+            doubleSpy.clear()
+            textButton.tapAtOnce = true
+            mouseClick(textButton)
+            compare(clickSpy.count, 1)
+            mouseDoubleClickSequence(textButton)
+            compare(clickSpy.count, 3)
+            compare(doubleSpy.count, 0)
+            textButton.tapAtOnce = false
         }
     }
 }

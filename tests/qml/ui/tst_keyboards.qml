@@ -156,4 +156,49 @@ UiCase {
         mouseClick(key("return"))
         compare(back, 1)
     }
+
+    // Unlocks a card page with the administrator lock, as the operator does.
+    function unlockPage(p) {
+        for (var i = 0; i < 5; ++i)
+            mouseClick(findChild(p, "titleStrip"))
+        mouseClick(findChild(p, "lockButton"))
+        findChild(p, "password").text = "314725"
+        mouseClick(findChild(p, "lockButton"))
+        verify(p.unlock.unlocked)
+    }
+
+    // A keyboard goes with the page that opened it: hidden, it no longer
+    // covers the next page.
+    function test_keyboard_goes_with_its_page_data() {
+        var setting = "qrc:/ZuzAvaza_new/Design/Application/Setting/"
+        var about = "qrc:/ZuzAvaza_new/Design/Application/AboutMachine/"
+        return [
+            { tag: "machine parameters", url: setting + "CtrlTemperature.qml", field: "field_m_dTemperatureOffset", unlock: true },
+            { tag: "machine parameters, password", url: setting + "CtrlTemperature.qml", field: "password", lockTaps: true },
+            { tag: "clock", url: about + "machinetime.qml", field: "field_year" },
+            { tag: "factory date", url: about + "productdate.qml", field: "dateField", unlock: true },
+            { tag: "factory date, password", url: about + "productdate.qml", field: "password", lockTaps: true }
+        ]
+    }
+
+    function test_keyboard_goes_with_its_page(row) {
+        openWindow()
+        page = win.show_qml(row.url, win.pageArea)
+        verify(page !== null)
+        board = win.moveKeyBoard
+        if (row.unlock)
+            unlockPage(page)
+        if (row.lockTaps) {
+            for (var i = 0; i < 5; ++i)
+                mouseClick(findChild(page, "titleStrip"))
+            mouseClick(findChild(page, "lockButton"))
+        }
+        var field = findChild(page, row.field)
+        tryVerify(function() { return field.visible })
+        openKeyboardOn(field)
+        mouseClick(findChild(page, "closeKey"))
+        tryVerify(function() { return win.pageArea.children.length === 1 && win.pageArea.children[0] !== page })
+        tryCompare(board, "visible", false)
+        verify(!win.para.targetInput)
+    }
 }

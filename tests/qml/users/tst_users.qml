@@ -435,11 +435,27 @@ UiCase {
         compare(panel.read_key(info("Anna"), "m_sPassWord", ""), row.stored)
     }
 
+    // The list shows a press at once; the tap itself waits for a possible
+    // double tap, which opens the account.
+    function test_list_entry_shows_the_press() {
+        param_mge.add_new_user("Anna", "1234")
+        open("UserInformation")
+        var entry = part("user_Anna")
+        var ground = String(entry.color)
+        mousePress(entry)
+        compare(String(entry.color), "#2a7fff")
+        mouseRelease(entry)
+        compare(String(entry.color), ground)
+        verify(onPage("UserInformation"))
+        tryVerify(function() { return onPage("LoginPasswordKeyboard") })
+    }
+
     function test_reset_data() {
         return [
             { tag: "password kept", password: "4321", current: "Guest", kept: "4321" },
             { tag: "no password stored", password: null, current: "Guest", kept: "907815" },
-            { tag: "current user with an own material", password: "4321", current: "Anna", kept: "4321", own: true }
+            { tag: "current user with an own material", password: "4321", current: "Anna", kept: "4321", own: true },
+            { tag: "cancelled", password: "4321", current: "Anna", kept: "4321", cancel: true }
         ]
     }
     function test_reset(row) {
@@ -454,9 +470,20 @@ UiCase {
         cpp_para.set_para("m_SelectUserName", "Anna")
         open("EditInformation")
         mouseClick(part("resetKey"))
-        expectMessage("重置参数完成")
-        compare(childrenOf(win.dialogArea, questionBox).length, 0)
+        // Asked first: the account's own materials go with it.
+        tryVerify(function() { return childrenOf(win.dialogArea, questionBox).length === 1 })
+        compare(key("m_strMessageTitle"), "重置参数")
+        verify(panel.exists(usersDir + "/Anna/SelfMaterial/Mine.ini"))
+        mouseClick(findChild(childrenOf(win.dialogArea, questionBox)[0], row.cancel ? "button_cancel" : "button_ok"))
+        tryVerify(function() { return childrenOf(win.dialogArea, questionBox).length === 0 })
         verify(onPage("EditInformation"))
+        if (row.cancel) {
+            compare(messages(), [])
+            compare(panel.read_key(usersDir + "/Anna/2.ini", "m_nDestTemperature", ""), "150")
+            verify(panel.exists(usersDir + "/Anna/SelfMaterial/Mine.ini"))
+            return
+        }
+        expectMessage("重置参数完成")
         compare(panel.read_key(usersDir + "/Anna/2.ini", "m_nDestTemperature", ""), "180")
         compare(panel.read_key(info("Anna"), "m_sPassWord", ""), row.kept)
         verify(!panel.exists(usersDir + "/Anna/SelfMaterial/Mine.ini"))
@@ -464,6 +491,51 @@ UiCase {
             compare(key("m_strMaterialSelNameIndex"), "0")
             compare(key("m_nNeedSetPara"), "1")
         }
+    }
+
+    // After a reset of the logged-in account the usual way back, choosing the
+    // material in use again on the application page, sends the fresh values.
+    function test_reset_then_choose_sends_data() {
+        return [
+            { tag: "preset in use", index: "2", name: "MDF", tile: "preset_HB", temp: "$100=1800*" },
+            { tag: "own material in use", index: "8", name: "Mine", tile: "preset_main_designer", temp: "$100=" }
+        ]
+    }
+    function test_reset_then_choose_sends(row) {
+        param_mge.add_new_user("Anna", "4321")
+        panel.write_key(usersDir + "/Anna/2.ini", "m_nDestTemperature", "150")
+        verify(panel.write_file(usersDir + "/Anna/SelfMaterial/Mine.ini", "[General]\nm_nDestTemperature=99\n"))
+        cpp_para.set_para("m_curUserName", "Anna")
+        cpp_para.set_para("m_lastUserName", "Anna")
+        cpp_para.set_para("m_SelectUserName", "Anna")
+        setMaterial(row.index, row.name)
+        cpp_para.set_para("m_nDestTemperature", "150")
+        open("EditInformation")
+        mouseClick(part("resetKey"))
+        tryVerify(function() { return childrenOf(win.dialogArea, questionBox).length === 1 })
+        mouseClick(findChild(childrenOf(win.dialogArea, questionBox)[0], "button_ok"))
+        expectMessage("重置参数完成")
+        mouseClick(findChild(childrenOf(win.dialogArea, messageBox)[0], "button_ok"))
+        tryVerify(function() { return messages().length === 0 })
+
+        cpp_para.set_para("m_nTabBarIndex", "0")
+        win.show_qml("qrc:/ZuzAvaza_new/Design/Application/ApplicationDesigner.qml", win.pageArea)
+        tryVerify(function() { return onPage("ApplicationDesigner") })
+        var view = currentPage().mainApp.view
+        tryVerify(function() { return view.width > 0 && !view.contentItem.moving && view.contentItem.contentX === 0 })
+        tryVerify(function() { return findChild(currentPage(), row.tile) !== null })
+        var lines = panel.link_lines().length
+        cpp_tool.clear_sent()
+        mouseClick(findChild(findChild(currentPage(), row.tile), "tileButton"))
+        tryVerify(function() { return onPage("ZuzAvazaDesigner") })
+        var sent = Array.prototype.slice.call(cpp_tool.sent("ZuzAvazaMotion"))
+        verify(sent.indexOf("Qml##set_temperature") >= 0, JSON.stringify(sent))
+        verify(sent.indexOf("Qml##set_FirstOnTemper##1") >= 0)
+        verify(sent.some(function(c) { return c.indexOf("Qml##ChangeMaterialPara##") === 0 }), JSON.stringify(sent))
+        var added = Array.prototype.slice.call(panel.link_lines(), lines)
+        verify(added.some(function(l) { return l.indexOf(row.temp) === 0 }), JSON.stringify(added))
+        if (row.index === "2")
+            compare(cpp_para.get_para("m_nDestTemperature"), "180")
     }
 
     function test_delete_data() {

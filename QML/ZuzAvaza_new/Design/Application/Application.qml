@@ -8,6 +8,8 @@ Item {
 
     property QtObject appState
     property alias grid: grid
+    // The swipe view between the pages is moving.
+    property bool moving: false
 
     signal hideBadges()
 
@@ -48,6 +50,7 @@ Item {
             label: modelData.own ? modelData.label : qsTranslate("Material", modelData.label)
             icon: modelData.icon
             removable: modelData.own
+            listMoving: page.moving || grid.moving
             onChosen: page.appState.chooseTile(modelData)
             onRemove: page.appState.askDelete(modelData.index)
             Connections {

@@ -129,14 +129,23 @@ QtObject {
     function newName() {
         return cpp_para.try_get_para("m_sAddMaterialName", "M1")
     }
-    function showNameError() {
-        DKMessage.show(qsTr("材质名称错误"), qsTr("材质名称不能为空"))
+    // code: what confirmNewName refused ("empty" or "untypable").
+    function showNameError(code) {
+        if (code === "untypable")
+            DKMessage.show(qsTr("材质名称错误"), qsTr("材质名称只能包含字母、数字和下划线"))
+        else if (code === "failed")
+            DKMessage.show(qsTr("材质名称错误"), qsTr("无法创建该材质的文件，请检查存储空间。"))
+        else
+            DKMessage.show(qsTr("材质名称错误"), qsTr("材质名称不能为空"))
     }
-    // "empty": refused; "ask": the overwrite question is open; "created": the
-    // file is there and the wizard opens.
+    // "empty", "untypable" (characters parameter management refuses) or
+    // "failed" (no file made): refused, nothing opens; "ask": the overwrite
+    // question is open; "created": the file is there and the wizard opens.
     function confirmNewName(name) {
         if (Rules.isBlank(name))
             return "empty"
+        if (!Rules.isSafeName(name))
+            return "untypable"
         cpp_para.set_para("m_sAddMaterialName", name)
         param_mge.check_dir_exist(ownFolder(), 1)
         if (param_mge.check_file_exist(ownPath(name)) === 1) {
@@ -144,7 +153,8 @@ QtObject {
                           "Qml##add_new_selfmaterial##" + ownFolder() + "##" + name, "param_mge")
             return "ask"
         }
-        param_mge.add_new_selfmaterial(ownFolder(), name)
+        if (param_mge.add_new_selfmaterial(ownFolder(), name) !== 0)
+            return "failed"
         navigate(wizardFirstStep)
         return "created"
     }

@@ -53,6 +53,7 @@ Item {
                     width: list.width
                     height: list.height
                     appState: mainApp.appState
+                    moving: list.moving
                 }
                 Pages.Application {
                     id: ownPage
@@ -60,6 +61,7 @@ Item {
                     width: list.width
                     height: list.height
                     appState: mainApp.appState
+                    moving: list.moving
                 }
             }
         }

@@ -6,6 +6,8 @@ Item {
     id: page
 
     property QtObject appState
+    // The swipe view between the pages is moving.
+    property bool moving: false
 
     Grid {
         x: 20 * DKStyle.dShowRatio_W
@@ -18,6 +20,7 @@ Item {
                 objectName: "preset_" + modelData.key
                 label: qsTranslate("Material", modelData.label)
                 icon: modelData.icon
+                listMoving: page.moving
                 onChosen: page.appState.choosePreset(index)
             }
         }

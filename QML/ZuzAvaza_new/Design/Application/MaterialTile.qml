@@ -10,6 +10,19 @@ Item {
     property string icon: ""
     property bool removable: false
     property alias button: btn
+    // True while a list the tile sits in moves: a press made then, or one during
+    // which it moved, chooses nothing.
+    property bool listMoving: false
+    property bool listMoved: false
+
+    onListMovingChanged: {
+        if (listMoving && btn.isPressed)
+            listMoved = true
+    }
+    function act() {
+        if (!listMoved)
+            chosen()
+    }
 
     signal chosen()
     signal remove()
@@ -34,13 +47,14 @@ Item {
         font_pSize: 20
         useRMrect: cell.removable
         // With the badge option click comes on release; without it release does.
+        onPress: cell.listMoved = cell.listMoving
         onClick: {
             if (cell.removable)
-                cell.chosen()
+                cell.act()
         }
         onRelease: {
             if (!cell.removable)
-                cell.chosen()
+                cell.act()
         }
         onPressrm: cell.remove()
         Component.onCompleted: {

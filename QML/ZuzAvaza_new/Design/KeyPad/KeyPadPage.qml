@@ -61,7 +61,8 @@ Item {
             unit = unit === 1 ? 0 : 1
             // Holds for the whole panel, even if the page is left with return.
             cpp_para.set_para("m_nCurTemeratureUnit", String(unit))
-            field.cursorPosition = field.text.length
+            // Selected again, as when the page opens: the first digit replaces it.
+            field.selectAll()
         } else if (k === "return") {
             page.returned()
         } else if (k === "confirm") {

@@ -53,8 +53,10 @@ SettingCardPage {
             tag_width: 140 * DKStyle.dShowRatio_W
             tag_color: DKStyle.panel
             para_name: "m_sProductDate"
-            // Free text: dashes and all as typed.
+            para_default: page.date
+            // Free text: dashes and all as typed, on the keyboard too.
             enable_input_lmt: 0
+            targetInputId: "1000"
         }
         JButton_Text {
             objectName: "confirm"

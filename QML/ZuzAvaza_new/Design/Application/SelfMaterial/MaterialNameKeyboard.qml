@@ -20,15 +20,19 @@ NameKeyBoard {
     }
 
     onConfirmed: {
-        if (app.confirmNewName(text) === "empty")
+        var r = app.confirmNewName(text)
+        if (r !== "ask" && r !== "created") {
+            emptyTimer.refusal = r
             emptyTimer.start()
+        }
     }
     onGoBack: app.leaveNewName()
 
     Timer {
         id: emptyTimer
+        property string refusal: "empty"
         interval: 100
-        onTriggered: app.showNameError()
+        onTriggered: app.showNameError(refusal)
     }
 
     // The overwrite question was confirmed and the file made again.

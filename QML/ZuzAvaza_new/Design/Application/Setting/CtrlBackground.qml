@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DKQML 1.0
+import "qrc:/DKQML/Function"
 import "settings_rules.js" as Rules
 
 // Wallpaper: eight thumbnails; the one in use has an orange ground.
@@ -49,11 +50,11 @@ SettingListPage {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
-                MouseArea {
+                // A drag across the thumbnails chooses none.
+                TapArea {
                     anchors.fill: parent
-                    onPressed: DKClick.press()
-                    onReleased: DKClick.release()
-                    onClicked: {
+                    tapAtOnce: true
+                    onClick: {
                         settings.setWallpaper(modelData)
                         page.current = modelData
                     }

@@ -48,9 +48,10 @@ SettingCardPage {
                 bkcolor: DKStyle.key
                 border_color: DKStyle.frame
                 font_pSize: 22
+                tapAtOnce: true
                 onClick: {
                     if (modelData.name === "calibrate")
-                        settings.calibrateTravel()
+                        settings.askCalibrateTravel()
                     else if (modelData.name === "clearTotals")
                         clearTimer.start()
                     else

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import DKQML 1.0
+import "qrc:/DKQML/Function"
 
 // One full-width entry of a settings list; with para_name its value box shows the key.
 JButton_Text_Add {
@@ -12,6 +13,7 @@ JButton_Text_Add {
     border_color: DKStyle.frame
     font_pSize: 26
     isUsebkColorAsEnterColor: true
+    tapAtOnce: true
 
     // A tap on the entry, or on its value box.
     signal chosen()
@@ -28,12 +30,12 @@ JButton_Text_Add {
         fillMode: Image.PreserveAspectFit
     }
 
-    MouseArea {
+    // A drag that starts on the box is no tap, as on the entry.
+    TapArea {
         objectName: "valueBoxTap"
         anchors.fill: entry.valueBox
         visible: entry.valueBox.visible
-        onPressed: DKClick.press()
-        onReleased: DKClick.release()
-        onClicked: entry.chosen()
+        tapAtOnce: true
+        onClick: entry.chosen()
     }
 }

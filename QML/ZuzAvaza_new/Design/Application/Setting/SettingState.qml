@@ -106,8 +106,10 @@ QtObject {
 
     // ---- machine parameters ----
 
-    function calibrateTravel() {
-        motion("Qml##CalibMoveLength")
+    // The head moves across the press: the operator confirms first.
+    function askCalibrateTravel() {
+        DKMessage.ask(qsTr("校准行程"), qsTr("校准时机头将移动，请确认周围无人。确定开始校准吗？"),
+                      "Qml##CalibMoveLength", "ZuzAvazaMotion")
     }
     function askClearTotals() {
         DKMessage.ask(qsTr("累计清零"), qsTr("请确认是否清空统计数据？"), "Qml##clearcount", "ZuzAvazaMotion")
@@ -123,6 +125,8 @@ QtObject {
                 set(f.key, safe)
         }
         motion("Qml##set_para")
+        // The controller does not confirm the values: the message says sent, not set.
+        DKMessage.show(qsTr("保存参数"), qsTr("参数已发送到控制板"))
     }
 
     // ---- wallpaper and brightness ----

@@ -54,6 +54,7 @@ SettingCardPage {
             bkcolor: DKStyle.key
             border_color: DKStyle.frame
             font_pSize: 22
+            tapAtOnce: true
             onClick: show_qml(settings.planPage, m_root)
         }
     }

@@ -77,6 +77,7 @@ UserListFrame {
                     bkcolor: modelData.id === "deleteKey" ? DKStyle.danger : DKStyle.key
                     border_color: DKStyle.frame
                     isUsebkColorAsEnterColor: true
+                    tapAtOnce: true
                     onClick: page.act(modelData.id)
                 }
             }
@@ -87,7 +88,7 @@ UserListFrame {
         if (id === "deleteKey")
             accounts.askDelete()
         else if (id === "resetKey")
-            flow.run(accounts.reset())
+            accounts.askReset(function(result) { flow.run(result) })
         else if (id === "renameKey")
             flow.run({ page: Rules.page("ModifyNameKeyboard") })
         else

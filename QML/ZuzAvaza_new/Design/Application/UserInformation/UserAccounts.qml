@@ -188,9 +188,19 @@ QtObject {
         param_mge.add_new_user(name, pw)
         if (!hasPresets(name))
             return message(qsTr("重置参数"), qsTr("重置参数失败"))
-        if (currentUser() === name)
+        if (currentUser() === name) {
             apply(Rules.switchKeys(name, get("m_strMaterialSelNameIndex", "0")))
+            // The controller still holds the old values: the next choice of a
+            // material, even the one in use, must send.
+            cpp_para.set_para("m_lastUserName", "")
+        }
         return message(qsTr("重置参数"), qsTr("重置参数完成"))
+    }
+    // The reset deletes the account's own materials: asked first. done gets
+    // what reset() returns.
+    function askReset(done) {
+        DKMessage.ask(qsTr("重置参数"), qsTr("将删除该用户的自建材质并恢复出厂参数，确定重置吗？"), "", "",
+                      function() { done(reset()) })
     }
 
     function askDelete() {
