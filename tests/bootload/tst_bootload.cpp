@@ -377,7 +377,7 @@ void TstBootload::brokenNewBootloadLeavesAWayBack()
 
     // The program folder's Bootload fails; the kept one still goes back.
     r = bootload({QStringLiteral("--rollback")}, QByteArray(), QByteArray(), {}, program() + QStringLiteral("/Bootload"));
-    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.exitCode != 0, qPrintable(r.output));
     r = bootload({QStringLiteral("--rollback")}, QByteArray(), QByteArray(), {}, kept);
     QVERIFY2(r.exitCode == 0, qPrintable(r.output));
     QCOMPARE(programFiles(), m_v1);

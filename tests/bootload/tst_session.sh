@@ -158,15 +158,17 @@ check '[ "$session_rc" = 0 ] && [ "$(cat "$dir/VERSION")" = 1.0.0 ] && [ ! -e "$
   "a version that crashes at every start is rolled back (with its own Bootload broken)"
 check 'grep -q "using the one kept" "$root/session.log" && [ "$(starts)" = 4 ]' "the kept Bootload did the rollback; three crashes, then the old program"
 
-install_trial hang-every-boot "hang"
-for boot in 1 2 3; do
-  run_session
-  wait_starts "$boot" 10 || fail "start at boot $boot"
-  reset_board
+for how in hang 1; do
+  install_trial "every-boot-$how" "$how"
+  for boot in 1 2 3; do
+    run_session
+    wait_starts "$boot" 10 || fail "start at boot $boot"
+    reset_board
+  done
+  run_session; wait_session 20
+  check '[ "$session_rc" = 0 ] && [ "$(cat "$dir/VERSION")" = 1.0.0 ] && [ "$(starts)" = 4 ]' \
+    "a version that $([ $how = hang ] && echo "hangs until the watchdog resets the board" || echo "crashes, with a reset after each crash,") is rolled back after three boots"
 done
-run_session; wait_session 20
-check '[ "$session_rc" = 0 ] && [ "$(cat "$dir/VERSION")" = 1.0.0 ] && [ "$(starts)" = 4 ]' \
-  "a version that hangs until the watchdog resets the board is rolled back after three boots"
 
 install_trial language-then-crashes "75 1 1 1"
 run_session; wait_session 30
