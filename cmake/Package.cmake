@@ -20,9 +20,11 @@ else()
 endif()
 # What the package needs: the libraries come from dpkg-shlibdeps (versioned, with libc6 and
 # libstdc++6, so that dpkg refuses a system too old to run the binaries); listed here is
-# what it cannot see: the QML modules loaded at run time and the tools the scripts use.
+# what it cannot see: the libraries and QML modules loaded at run time (Quick through the QML
+# imports, the SVG image plugin, libmosquitto opened by the telemetry) and the tools the
+# scripts use.
 set(PRESSDECK_DEB_DEPENDS
-  "qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, qml-module-qtquick-controls, qml-module-qtquick-controls2, qml-module-qtgraphicaleffects, util-linux, coreutils (>= 8.24)"
+  "libqt5quick5, libqt5quickcontrols2-5, libqt5svg5, libmosquitto1, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, qml-module-qtquick-controls, qml-module-qtquick-controls2, qml-module-qtgraphicaleffects, util-linux, coreutils (>= 8.24)"
   CACHE STRING "Depends of the Debian package beside the computed library ones")
 # A panel image with its own Qt 5.12 names its library folder here: its libraries are then
 # not looked up in Debian packages, and libc6 and libstdc++6 are still required.
