@@ -23,9 +23,12 @@ endif()
 # what it cannot see: the libraries and QML modules loaded at run time (Quick through the QML
 # imports, the SVG image plugin, libmosquitto opened by the telemetry) and the tools the
 # scripts use.
-set(PRESSDECK_DEB_DEPENDS
-  "libqt5quick5, libqt5quickcontrols2-5, libqt5svg5, libmosquitto1, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, qml-module-qtquick-controls, qml-module-qtquick-controls2, qml-module-qtgraphicaleffects, util-linux, coreutils (>= 8.24)"
-  CACHE STRING "Depends of the Debian package beside the computed library ones")
+set(_pressdeck_depends
+  "libqt5quick5, libqt5quickcontrols2-5, libqt5svg5, libmosquitto1, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-layouts, qml-module-qtquick-controls, qml-module-qtquick-controls2, qml-module-qtgraphicaleffects, util-linux, coreutils (>= 8.24)")
+set(PRESSDECK_DEB_EXTRA_DEPENDS "" CACHE STRING "Further Depends of the Debian package")
+if(PRESSDECK_DEB_EXTRA_DEPENDS)
+  string(APPEND _pressdeck_depends ", ${PRESSDECK_DEB_EXTRA_DEPENDS}")
+endif()
 # A panel image with its own Qt 5.12 names its library folder here: its libraries are then
 # not looked up in Debian packages, and libc6 and libstdc++6 are still required.
 set(PRESSDECK_DEB_PRIVATE_LIBS "" CACHE PATH "Folder of a Qt that the panel image brings itself")
@@ -40,7 +43,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Touch-panel program of the two-station he
 set(CPACK_PACKAGING_INSTALL_PREFIX /)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${_deb_arch})
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${PRESSDECK_DEB_DEPENDS}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_pressdeck_depends}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(PRESSDECK_DEB_PRIVATE_LIBS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PRESSDECK_DEB_PRIVATE_LIBS})
