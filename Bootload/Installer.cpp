@@ -1,27 +1,22 @@
 #include "Installer.h"
 #include "FileSync.h"
+#include "Steps.h"
 #include "UpdateFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
-#include <csignal>
-#include <cstdio>
+#include <algorithm>
 
 namespace {
 const char *const kApplying = "applying";
 const char *const kApplied = "applied";
 
-// Stands in for a power cut at a named step: PRESSDECK_BOOTLOAD_CUT=<step> kills the
-// process there, as hard as pulling the plug can from user space.
 void cutPoint(const QByteArray &step)
 {
-    static const QByteArray cut = qgetenv("PRESSDECK_BOOTLOAD_CUT");
-    if (!cut.isEmpty() && cut == step) {
-        std::fflush(nullptr);
-        ::kill(::getpid(), SIGKILL);
-    }
+    Steps::reached(step);
 }
 
 bool removeTree(const QString &dir)
@@ -35,7 +30,55 @@ Installer::Installer(const QString &programDir)
     , m_state(m_dir + QStringLiteral("/.update"))
     , m_txn(m_state + QStringLiteral("/txn"))
     , m_previous(m_state + QStringLiteral("/previous"))
+    , m_received(m_state + QStringLiteral("/incoming"))
 {
+}
+
+QString Installer::linkOnPath(const QString &rel) const
+{
+    QString p = m_dir;
+    for (int start = 0; start < rel.size();) {
+        int end = rel.indexOf(QLatin1Char('/'), start);
+        if (end < 0)
+            end = rel.size();
+        p += QLatin1Char('/') + rel.mid(start, end - start);
+        const QFileInfo fi(p);
+        if (fi.isSymLink())
+            return rel.left(end);
+        if (!fi.exists())
+            break;
+        start = end + 1;
+    }
+    return QString();
+}
+
+QString Installer::blockedBy(const UpdateFile &update) const
+{
+    // Nothing is written through a link: it could lead out of the program folder.
+    for (const UpdateFile::Entry &e : update.entries()) {
+        const QString link = linkOnPath(e.path);
+        if (!link.isEmpty())
+            return QStringLiteral("%1 in the program folder is a link").arg(UpdateFile::shown(link));
+    }
+    return QString();
+}
+
+bool Installer::receive(const QString &file, QString *copy, QString *error)
+{
+    if (!linkOnPath(QStringLiteral(".update")).isEmpty() || !QDir().mkpath(m_state)
+        || !FileSync::copyFile(file, m_received)) {
+        dropReceived();
+        *error = QStringLiteral("cannot copy the update file to the panel");
+        return false;
+    }
+    *copy = m_received;
+    return true;
+}
+
+void Installer::dropReceived()
+{
+    QFile::remove(m_received);
+    QFile::remove(m_received + QStringLiteral(".tmp"));
 }
 
 QString Installer::installedVersion() const
@@ -51,17 +94,33 @@ bool Installer::restore(const QString &txn, QString *error)
     QDirIterator it(backup, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString rel = QDir(backup).relativeFilePath(it.next());
-        if (!FileSync::copyFile(it.filePath(), path(rel))) {
+        if (!linkOnPath(rel).isEmpty() || !FileSync::copyFile(it.filePath(), path(rel))) {
             *error = QStringLiteral("cannot restore %1").arg(rel);
             return false;
         }
     }
     const QByteArray added = FileSync::readFile(txn + QStringLiteral("/added"));
     for (const QByteArray &rel : added.split('\n')) {
-        if (!rel.isEmpty() && UpdateFile::isInstallablePath(QString::fromUtf8(rel)))
-            QFile::remove(path(QString::fromUtf8(rel)));
+        const QString r = QString::fromUtf8(rel);
+        if (!r.isEmpty() && UpdateFile::isInstallablePath(r) && linkOnPath(r).isEmpty())
+            QFile::remove(path(r));
     }
+    // Folders the update made, deepest first; one the operator has put files in stays.
+    QStringList dirs;
+    for (const QByteArray &rel : FileSync::readFile(txn + QStringLiteral("/added-dirs")).split('\n')) {
+        const QString r = QString::fromUtf8(rel);
+        if (!r.isEmpty() && UpdateFile::isInstallablePath(r))
+            dirs << r;
+    }
+    std::sort(dirs.begin(), dirs.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &r : qAsConst(dirs)) {
+        if (linkOnPath(r).isEmpty())
+            QDir(m_dir).rmdir(r);
+    }
+    // The version on trial is gone with it.
+    QFile::remove(m_state + QStringLiteral("/trial"));
     FileSync::syncDir(m_dir);
+    FileSync::syncDir(m_state);
     return true;
 }
 
@@ -89,7 +148,7 @@ bool Installer::recover(QStringList *done)
             *done << error;
             return false;
         }
-        *done << QStringLiteral("finished recording the update to version %1").arg(to);
+        *done << QStringLiteral("finished recording the update to version %1").arg(to.isEmpty() ? QStringLiteral("unknown") : to);
         return true;
     }
     if (state == kApplying) {
@@ -99,13 +158,16 @@ bool Installer::recover(QStringList *done)
         }
         removeTree(m_txn);
         FileSync::syncDir(m_state);
-        *done << QStringLiteral("undid the change to version %1: version %2 restored").arg(to).arg(from);
+        *done << QStringLiteral("undid the change to version %1: version %2 restored")
+                     .arg(to.isEmpty() ? QStringLiteral("unknown") : to)
+                     .arg(from.isEmpty() ? QStringLiteral("unknown") : from);
         return true;
     }
     // Cut before anything was applied: the program files are untouched.
     removeTree(m_txn);
     FileSync::syncDir(m_state);
-    *done << QStringLiteral("removed an unfinished update to version %1; the program was not changed").arg(to);
+    *done << (to.isEmpty() ? QStringLiteral("removed an unfinished update; the program was not changed")
+                           : QStringLiteral("removed an unfinished update to version %1; the program was not changed").arg(to));
     return true;
 }
 
@@ -113,6 +175,11 @@ bool Installer::install(const UpdateFile &update, QStringList *done, QString *er
 {
     if (QFileInfo::exists(m_txn)) {
         *error = QStringLiteral("an earlier update could not be cleared up");
+        return false;
+    }
+    const QString blocked = blockedBy(update);
+    if (!blocked.isEmpty()) {
+        *error = blocked + QStringLiteral("; the program was not changed");
         return false;
     }
     const QString from = installedVersion();
@@ -133,10 +200,28 @@ bool Installer::install(const UpdateFile &update, QStringList *done, QString *er
     }
     cutPoint("staged");
 
+    // The Bootload running now works: it stays at hand for the session's recovery and
+    // rollback, whatever the update does to the program folder's Bootload.
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    const QString kept = m_state + QStringLiteral("/recovery/Bootload");
+    if (!self.isEmpty() && self != QFileInfo(kept).canonicalFilePath()
+        && !FileSync::copyFile(self, kept))
+        return abandon(QStringLiteral("cannot keep the recovery tool"));
+
     QByteArray added;
+    QByteArray addedDirs;
     for (const UpdateFile::Entry &e : update.entries()) {
+        // Folders that do not exist yet, deepest first, so that a rollback can take them away.
+        QByteArray missing;
+        for (QString d = QFileInfo(e.path).path(); d != QLatin1String("."); d = QFileInfo(d).path()) {
+            const QByteArray line = d.toUtf8() + '\n';
+            if (QFileInfo::exists(path(d)) || addedDirs.contains('\n' + line) || addedDirs.startsWith(line))
+                break;
+            missing += line;
+        }
+        addedDirs += missing;
         const QFileInfo current(path(e.path));
-        if (current.isDir() || (current.exists() && !current.isFile()))
+        if (current.isDir() || (current.exists() && !current.isFile()) || current.isSymLink())
             return abandon(QStringLiteral("%1 is in the way (not a plain file)").arg(e.path));
         if (!current.exists())
             added += e.path.toUtf8() + '\n';
@@ -144,6 +229,7 @@ bool Installer::install(const UpdateFile &update, QStringList *done, QString *er
             return abandon(QStringLiteral("cannot keep a copy of %1").arg(e.path));
     }
     if (!FileSync::writeFile(m_txn + QStringLiteral("/added"), added)
+        || !FileSync::writeFile(m_txn + QStringLiteral("/added-dirs"), addedDirs)
         || !FileSync::writeFile(m_txn + QStringLiteral("/from"), from.toUtf8()))
         return abandon(QStringLiteral("cannot record the update"));
     cutPoint("backed-up");
@@ -169,7 +255,10 @@ bool Installer::install(const UpdateFile &update, QStringList *done, QString *er
         cutPoint("applying-" + QByteArray::number(++n));
     }
 
-    if (!FileSync::writeFile(m_txn + QStringLiteral("/state"), kApplied)) {
+    // On trial before it counts as applied: a cut between the two must not leave a
+    // version that nobody watches.
+    if (!FileSync::writeFile(m_state + QStringLiteral("/trial"), "version " + update.version().toUtf8() + '\n')
+        || !FileSync::writeFile(m_txn + QStringLiteral("/state"), kApplied)) {
         *error = QStringLiteral("cannot record the update");
         return false;
     }

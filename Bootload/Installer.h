@@ -11,7 +11,13 @@ class UpdateFile;
 // file they replace, the list of files they add); only then is the transaction marked
 // "applying" and each file renamed into place. A power cut while applying is undone by
 // recover() at the next start; a finished transaction becomes .update/previous, which
-// rollback() restores. Config is never written.
+// rollback() restores. Config is never written, and no file is written through a link
+// inside the program folder.
+//
+// A version just installed is on trial (.update/trial, written before the install counts
+// as applied): the session records each of its starts there and rolls it back when it
+// does not stay up. The Bootload that installs an update keeps a copy of itself in
+// .update/recovery, so that a new Bootload that cannot run still leaves a way back.
 class Installer
 {
 public:
@@ -21,11 +27,19 @@ public:
     // per step; empty when there was nothing to do. False when it could not (kept for
     // the next try).
     bool recover(QStringList *done);
+    // Copies the update file into the state folder; only this copy is checked and unpacked,
+    // so what is installed are the bytes that were checked.
+    bool receive(const QString &file, QString *copy, QString *error);
+    void dropReceived();
     bool install(const UpdateFile &update, QStringList *done, QString *error);
     bool rollback(QStringList *done, QString *error);
 
     QString installedVersion() const;
     QString stateDir() const { return m_state; }
+    // The first existing part of rel below the program folder that is a link, or empty.
+    QString linkOnPath(const QString &rel) const;
+    // Why the update cannot be installed here without writing through a link, or empty.
+    QString blockedBy(const UpdateFile &update) const;
 
 private:
     bool restore(const QString &txn, QString *error);
@@ -36,4 +50,5 @@ private:
     QString m_state;
     QString m_txn;
     QString m_previous;
+    QString m_received;
 };

@@ -5,14 +5,17 @@
 //   Bootload --check <update>      only check a file
 //   Bootload --recover             finish or undo an update a power cut interrupted
 //   Bootload --rollback            go back to the version kept by the last update
-//   Bootload --make <out> --from <dir> --version <v> [--target <t>]   pack an update
+//   Bootload --make <out> --from <dir> --version <v> [--target-name <t>] [--needs-qt <v>]
+//                                  pack an update
 //   Bootload --target              print the target this program accepts
 // --root <dir> puts every panel path below <dir>; a desktop build needs it (or
 // PRESSDECK_PANEL_ROOT) and never touches this machine's own folders.
 //
 // Exit status: 0 done, 1 no update file, 2 file refused (nothing changed),
 // 3 install failed (previous version in place), 4 usage or state error.
+#include "FileSync.h"
 #include "Installer.h"
+#include "Steps.h"
 #include "UpdateFile.h"
 
 #include <QCoreApplication>
@@ -22,6 +25,10 @@
 #include <QFileInfo>
 
 #include <cstdio>
+
+#include <fcntl.h>
+#include <gnu/libc-version.h>
+#include <unistd.h>
 
 namespace {
 const QString kProgramDir = QStringLiteral("/home/tpuser/Public/Zemtor");
@@ -52,9 +59,20 @@ public:
     {
         if (m_lines.isEmpty() || !QFileInfo(QFileInfo(file).absolutePath()).isDir())
             return;
-        QFile f(file);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Append))
-            f.write((m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        // Never through a link: it could lead anywhere the panel's account may write.
+        const int fd = ::open(QFile::encodeName(file).constData(),
+                              O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return;
+        const QByteArray text = (m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+        for (qint64 at = 0; at < text.size();) {
+            const ssize_t n = ::write(fd, text.constData() + at, size_t(text.size() - at));
+            if (n <= 0)
+                break;
+            at += n;
+        }
+        ::fsync(fd);
+        ::close(fd);
     }
 
 private:
@@ -116,12 +134,13 @@ int main(int argc, char *argv[])
         const QString from = takeValue(args, QStringLiteral("--from"));
         const QString version = takeValue(args, QStringLiteral("--version"));
         const QString makeTarget = takeValue(args, QStringLiteral("--target-name"));
+        const QString needsQt = takeValue(args, QStringLiteral("--needs-qt"));
         if (out.isEmpty() || from.isEmpty() || version.isEmpty() || !args.isEmpty()) {
-            std::fprintf(stderr, "usage: Bootload --make <out> --from <dir> --version <v> [--target-name <t>]\n");
+            std::fprintf(stderr, "usage: Bootload --make <out> --from <dir> --version <v> [--target-name <t>] [--needs-qt <v>]\n");
             return Usage;
         }
         QString error;
-        if (!UpdateFile::make(from, out, makeTarget.isEmpty() ? target : makeTarget, version, &error)) {
+        if (!UpdateFile::make(from, out, makeTarget.isEmpty() ? target : makeTarget, version, needsQt, &error)) {
             std::fprintf(stderr, "Bootload: %s\n", qPrintable(error));
             return Failed;
         }
@@ -151,10 +170,19 @@ int main(int argc, char *argv[])
         return Usage;
     }
 
+    // What this panel runs the update's binaries with.
+    const QString glibc = QString::fromLatin1(gnu_get_libc_version());
+    const QString qt = QString::fromLatin1(qVersion());
+
     if (!checkFile.isEmpty()) {
         UpdateFile update;
         if (!update.load(checkFile, target)) {
             std::printf("Bootload: %s: %s\n", qPrintable(checkFile), qPrintable(update.error()));
+            return Refused;
+        }
+        const QString unmet = update.unmetNeed(glibc, qt);
+        if (!unmet.isEmpty()) {
+            std::printf("Bootload: %s: %s\n", qPrintable(checkFile), qPrintable(unmet));
             return Refused;
         }
         std::printf("Bootload: %s: version %s for %s, %d files, intact\n", qPrintable(checkFile),
@@ -167,6 +195,10 @@ int main(int argc, char *argv[])
     }
 
     Installer installer(programDir);
+    if (!installer.linkOnPath(QStringLiteral(".update")).isEmpty()) {
+        std::fprintf(stderr, "Bootload: %s is a link; nothing done\n", qPrintable(installer.stateDir()));
+        return Usage;
+    }
     Report report;
     QStringList done;
     QString error;
@@ -187,11 +219,13 @@ int main(int argc, char *argv[])
     } else if (!recoverOnly) {
         // The program quits after running this: whatever happens, the session starts it again.
         QDir().mkpath(installer.stateDir());
-        QFile(installer.stateDir() + QStringLiteral("/restart")).open(QIODevice::WriteOnly);
+        FileSync::writeFile(installer.stateDir() + QStringLiteral("/restart"), QByteArray());
 
         if (file.isEmpty())
             file = disk + QLatin1Char('/') + updateFileName(programDir);
         UpdateFile update;
+        UpdateFile received;
+        QString copy;
         report.line(QStringLiteral("version in use %1, update file %2").arg(installer.installedVersion()).arg(file));
         if (!QFileInfo(file).isFile()) {
             report.line(QStringLiteral("no update file; nothing changed"));
@@ -199,15 +233,28 @@ int main(int argc, char *argv[])
         } else if (!update.load(file, target)) {
             report.line(QStringLiteral("update refused: %1; nothing changed").arg(update.error()));
             status = Refused;
-        } else if (!installer.install(update, &done, &error)) {
+        } else if (Steps::reached("checked"), !installer.receive(file, &copy, &error)) {
+            report.line(QStringLiteral("update refused: %1; nothing changed").arg(error));
+            status = Refused;
+        } else if (!received.load(copy, target) || received.digest() != update.digest()) {
+            // The stick gave other bytes the second time: neither read can be trusted.
+            report.line(QStringLiteral("update refused: the file read differently twice (a faulty disk, or "
+                                       "the file changed while it was read); nothing changed"));
+            status = Refused;
+        } else if (!received.unmetNeed(glibc, qt).isEmpty()) {
+            report.line(QStringLiteral("update refused: %1; nothing changed").arg(received.unmetNeed(glibc, qt)));
+            status = Refused;
+        } else if (!installer.blockedBy(received).isEmpty()) {
+            report.line(QStringLiteral("update refused: %1; nothing changed").arg(installer.blockedBy(received)));
+            status = Refused;
+        } else if (!installer.install(received, &done, &error)) {
             report.lines(done);
             report.line(QStringLiteral("update failed: %1").arg(error));
             status = Failed;
         } else {
             report.lines(done);
-            // On trial until it has run a while: the session rolls back a version that keeps crashing.
-            QFile(installer.stateDir() + QStringLiteral("/trial")).open(QIODevice::WriteOnly);
         }
+        installer.dropReceived();
     }
     report.saveTo(programDir + QStringLiteral("/Bootload.log"));
     if (!recoverOnly)

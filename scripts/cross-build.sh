@@ -7,11 +7,13 @@
 #   scripts/cross-build.sh --tests REGEX   run only the suites matching REGEX (ctest -R)
 #   scripts/cross-build.sh --exclude REGEX leave out the suites matching REGEX (ctest -E)
 #   scripts/cross-build.sh --all-suites    also run the suites that cannot pass under qemu-user
-#   scripts/cross-build.sh --package       also make the Debian package and the update file
+#   scripts/cross-build.sh --package       also make the Debian package (and test it in scratch
+#                                          roots: scripts/package-test.sh) and the update file
 #
 # Under qemu-user (7.2) QProcess cannot start a program: Qt's clone with a pidfd is
 # refused. The suites that start the simulator or another program are therefore left
-# out by default (QEMU_EXCLUDE); they run in the native ./test.sh. So is the hostile
+# out by default (QEMU_EXCLUDE); they run in the native ./test.sh, as does the session
+# keeper's suite, which runs the native Bootload. So is the hostile
 # bus suite, which runs the same code as natively and would take minutes here, and
 # so is the suite that lays out every page in every language (the same layout as
 # natively). Each run is kept in its own PID namespace when possible: a test whose
@@ -25,7 +27,7 @@ export LC_ALL=C.UTF-8
 BUILD_DIR=${BUILD_DIR:-build-armhf}
 JOBS=${JOBS:-2}
 RUN_TESTS=1 DEPS_ONLY=0 PACKAGE=0 TESTS_RE=""
-QEMU_EXCLUDE=${QEMU_EXCLUDE:-^(tst_framework|tst_parammge|tst_crash_restart|tst_motion_sim|tst_presssim|tst_serial_sim|tst_telemetry|tst_hostile_bus|tst_qml_pagetexts)$}
+QEMU_EXCLUDE=${QEMU_EXCLUDE:-^(tst_framework|tst_session|tst_parammge|tst_crash_restart|tst_motion_sim|tst_presssim|tst_serial_sim|tst_telemetry|tst_hostile_bus|tst_qml_pagetexts)$}
 EXCLUDE_RE=$QEMU_EXCLUDE
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -87,6 +89,12 @@ cmake --build "$BUILD_DIR" -j"$JOBS"
 
 if [ "$PACKAGE" = 1 ]; then
   (cd "$BUILD_DIR" && cpack -G DEB)
+  # Into scratch roots only (dpkg --root); dpkg needs root there, as CI has.
+  if [ "$(id -u)" -eq 0 ]; then
+    ./scripts/package-test.sh "$BUILD_DIR"/pressdeck_*_armhf.deb
+  else
+    echo "package test skipped: dpkg --root needs root"
+  fi
   cmake --build "$BUILD_DIR" --target pressdeck_update
 fi
 

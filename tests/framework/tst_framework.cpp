@@ -473,6 +473,16 @@ void TstFramework::reload_soft_saves_flag_and_restarts_same_program()
     // The desktop build journals the restart instead of starting a second copy.
     const QString expected = (QStringList{QCoreApplication::applicationFilePath()} + args).join(' ');
     QCOMPARE(panel.commands(), QStringList{expected});
+
+    // Under the session keeper the keeper starts the program again: no copy of its own.
+    qputenv("PRESSDECK_KEEPER", "1");
+    {
+        ACppMain main;
+        QTimer::singleShot(0, &main, &ACppMain::reloadSoft);
+        QCOMPARE(QCoreApplication::exec(), ACppMain::kRestartExit);
+    }
+    qunsetenv("PRESSDECK_KEEPER");
+    QCOMPARE(panel.commands(), QStringList{expected});
 }
 
 void TstFramework::teardown_writes_reach_the_disk()

@@ -143,11 +143,21 @@ void ACppMain::reloadSoft()
     release_all_memory();
     set_ini_para(QStringLiteral("m_nNeedCheckDoubleExe"), QStringLiteral("0"), QStringLiteral("General"));
     save_ini_para();
+    if (kept_by_session()) {
+        // A detached copy would run unwatched, and the keeper would take exit 0 as the end.
+        QCoreApplication::exit(kRestartExit);
+        return;
+    }
     const QString program = QCoreApplication::applicationFilePath();
     const QStringList args = QCoreApplication::arguments().mid(1);
     QCoreApplication::exit(0);
     // Through the platform layer like every other program started: a desktop build journals it.
     Platform::startDetached(program, args);
+}
+
+bool ACppMain::kept_by_session()
+{
+    return !qEnvironmentVariableIsEmpty("PRESSDECK_KEEPER");
 }
 
 int ACppMain::run_application(int &argc, char *argv[])

@@ -23,8 +23,12 @@ public:
     // The whole process entry: application object, start-up order, event loop.
     static int run_application(int &argc, char *argv[]);
 
-    // Frees every module, ends the event loop and starts the program again.
+    // Frees every module, ends the event loop and starts the program again. Under the
+    // session keeper (PRESSDECK_KEEPER set) the keeper starts it: the program ends with
+    // kRestartExit and starts no copy of its own, so one keeper watches one program.
     Q_INVOKABLE virtual void reloadSoft();
+    static constexpr int kRestartExit = 75;
+    static bool kept_by_session();
 
 public slots:
     void init() override {}
