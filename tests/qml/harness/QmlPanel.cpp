@@ -9,6 +9,7 @@
 #include "TestPanel.h"
 #include "global_para.h"
 #include "PressDeck/CPP/Tools/acppmain.h"
+#include "EventLog/EventLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,6 +54,7 @@ void QmlPanel::start()
     m_main = new RecordingMain;
     m_main->_create_keyring_obj();
     m_main->tool()->set_auto_answer(1);
+    m_main->open_event_log();
     m_main->create_all_obj();
     m_main->_start_thread();
     m_tool = new RecordingTool(this);
@@ -77,6 +79,7 @@ void QmlPanel::expose(QQmlEngine *engine)
     ctx->setContextProperty(QStringLiteral("cpp_tool"), m_tool);
     ctx->setContextProperty(QStringLiteral("cpp_signal"), m_main->m_trans);
     ctx->setContextProperty(QStringLiteral("cpp_log"), m_main->m_log);
+    ctx->setContextProperty(QStringLiteral("event_log"), m_main->events());
     for (BaseModule *m : m_main->modules())
         ctx->setContextProperty(m->module_name(), m);
     ctx->setContextProperty(QStringLiteral("panel"), this);
