@@ -12,6 +12,7 @@
 #include "EventLog/EventLog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -126,6 +127,27 @@ void QmlPanel::add_temperature_samples(int measured, int set, int seconds) const
         else
             link->temperature_history().add(measured, set);
     }
+}
+
+void QmlPanel::add_event(const QString &kind, const QString &code, const QString &value, int secondsAgo) const
+{
+    EventLog *log = m_main ? m_main->events() : nullptr;
+    if (!log)
+        return;
+    EventLog::Entry e;
+    e.time = QDateTime::currentDateTime().addSecs(-secondsAgo);
+    e.kind = kind;
+    e.code = code;
+    e.value = value;
+    e.material = QStringLiteral("DTF");
+    e.user = QStringLiteral("Guest");
+    log->add(e);
+}
+
+void QmlPanel::add_events(int count) const
+{
+    for (int i = 1; i <= count; ++i)
+        add_event(QStringLiteral("work_start"), QString(), QString::number(i), count - i);
 }
 
 void QmlPanel::clear_temperature_history() const
