@@ -54,6 +54,11 @@ EventLog::EventLog(const QString &folder, QObject *parent)
     connect(m_flush, &QTimer::timeout, this, &EventLog::flush);
 }
 
+void EventLog::set_flush_delay(int ms)
+{
+    m_flush->setInterval(ms);
+}
+
 EventLog::~EventLog()
 {
     if (m_open)

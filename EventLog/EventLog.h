@@ -63,6 +63,8 @@ public:
     // Writes the pending entries now.
     void flush();
     int pending() const { return m_pending.size(); }
+    // Delay between the first entry not yet written and the write (benchmarks shorten it).
+    void set_flush_delay(int ms);
 
     // Oldest first.
     const std::deque<Entry> &entries() const { return m_entries; }
