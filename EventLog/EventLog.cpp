@@ -141,6 +141,7 @@ QString EventLog::open()
                 continue;
             Entry e;
             if (parse(l, &e)) {
+                keep(e);
                 m_entries.push_back(e);
                 ++m_fileLines;
             } else {
@@ -182,6 +183,7 @@ void EventLog::add(const Entry &entry)
         e.time = m_now();
     // Whole seconds, as written: what is shown now is what is read back later.
     e.time = QDateTime::fromString(e.time.toString(QLatin1String(kTimeFormat)), QLatin1String(kTimeFormat));
+    keep(e);
     m_entries.push_back(e);
     m_pending << line(e);
     trim();
@@ -253,12 +255,19 @@ void EventLog::compact()
     }
 }
 
+void EventLog::keep(Entry &e)
+{
+    e.at = e.time.toMSecsSinceEpoch();
+    const QString c = category(e.kind);
+    e.group = c == QLatin1String("alarms") ? 1 : c == QLatin1String("work") ? 2 : 0;
+}
+
 void EventLog::trim()
 {
     while (size() > kMaxEntries)
         m_entries.pop_front();
-    const QDateTime oldest = m_now().addDays(-kMaxDays);
-    while (!m_entries.empty() && m_entries.front().time < oldest)
+    const qint64 oldest = m_now().addDays(-kMaxDays).toMSecsSinceEpoch();
+    while (!m_entries.empty() && m_entries.front().at < oldest)
         m_entries.pop_front();
 }
 
@@ -380,9 +389,10 @@ const QVector<int> &EventLog::index(const QString &filter)
     if (filter == m_indexFilter && m_indexRevision == m_revision)
         return m_index;
     m_index.clear();
-    const bool all = filter != QLatin1String("alarms") && filter != QLatin1String("work");
+    m_index.reserve(size());
+    const int group = filter == QLatin1String("alarms") ? 1 : filter == QLatin1String("work") ? 2 : -1;
     for (int i = size() - 1; i >= 0; --i) {
-        if (all || category(m_entries[size_t(i)].kind) == filter)
+        if (group < 0 || m_entries[size_t(i)].group == group)
             m_index << i;
     }
     m_indexFilter = filter;
@@ -411,9 +421,11 @@ QVariantMap EventLog::row(const QString &filter, int i)
 
 QVariantList EventLog::alarm_counts(int days)
 {
-    const QDateTime since = m_now().addDays(-days);
+    const qint64 since = m_now().addDays(-days).toMSecsSinceEpoch();
     std::map<QString, int> counts;
-    for (auto it = m_entries.rbegin(); it != m_entries.rend() && it->time >= since; ++it) {
+    for (auto it = m_entries.rbegin(); it != m_entries.rend() && it->at >= since; ++it) {
+        if (it->group != 1)
+            continue;
         if (it->kind == QLatin1String("alarm"))
             ++counts[it->code];
         else if (it->kind == QLatin1String("estop") || it->kind == QLatin1String("curtain")

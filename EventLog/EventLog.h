@@ -31,6 +31,9 @@ public:
         QString value;      // duration in seconds, new name, version ...
         QString material;
         QString user;
+        // Set as the entry is kept, so a page over 10,000 entries compares numbers:
+        qint64 at = 0;      // time in ms since the epoch
+        int group = 0;      // 0 system, 1 alarms, 2 work
     };
 
     static const int kMaxEntries = 10000;
@@ -117,6 +120,7 @@ private:
     bool append(const QString &text);
     void compact();
     void trim();
+    void keep(Entry &e);
     bool write_session(const QString &state);
     const QVector<int> &index(const QString &filter);
 
