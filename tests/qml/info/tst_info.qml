@@ -433,10 +433,10 @@ UiCase {
         var page = open("AboutMachine/eventHistory")
         var all = page.events.count
         tryVerify(function() { return rowTexts(page)[0] !== undefined })
-        compare(rowTexts(page).slice(0, 4), ["报警|E01", "急停|estop", "开始工作|", "报警解除|E01  持续 1:15"])
+        compare(rowTexts(page).slice(0, 4), ["报警|E01", "急停|", "开始工作|", "报警解除|E01  持续 1:15"])
         mouseClick(part(page, "filter_alarms"))
         tryVerify(function() { return rowTexts(page)[2] === "报警解除|E01  持续 1:15" })
-        compare(rowTexts(page).slice(0, 5), ["报警|E01", "急停|estop", "报警解除|E01  持续 1:15", "报警|E01", "报警|E02"])
+        compare(rowTexts(page).slice(0, 5), ["报警|E01", "急停|", "报警解除|E01  持续 1:15", "报警|E01", "报警|E02"])
         mouseClick(part(page, "filter_work"))
         tryVerify(function() { return rowTexts(page)[0] === "开始工作|" })
         verify(page.events.count < all)

@@ -100,6 +100,10 @@ QtObject {
         case "material":
         case "user":
         case "language": return r.value
+        // The kind says it all; their codes are for the file and the counts.
+        case "estop":
+        case "silence":
+        case "controller_restart": return ""
         default: return r.code
         }
     }
