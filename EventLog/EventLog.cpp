@@ -4,6 +4,7 @@
 #include "Platform.h"
 #include "atomic_file.h"
 #include "global_para.h"
+#include "split_text.h"
 
 #include <QDebug>
 #include <QDir>
@@ -110,7 +111,7 @@ QString EventLog::session_file() const
 
 QString EventLog::stop_kind(const QString &sessionText, const QString &bootId, bool watchdogReset)
 {
-    const QStringList lines = sessionText.split(QLatin1Char('\n'));
+    const QStringList lines = split_text(sessionText, QLatin1Char('\n'));
     const QString state = lines.value(0).trimmed();
     if (state == QLatin1String("clean"))
         return QStringLiteral("clean");
@@ -134,7 +135,7 @@ QString EventLog::open()
         f.close();
         // A power cut in the middle of an append leaves a last line without its end.
         damaged = !data.isEmpty() && !data.endsWith('\n');
-        const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
+        const QStringList lines = split_text(QString::fromUtf8(data), QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i) {
             const QString &l = lines.at(i);
             if (l.isEmpty() || (i == 0 && l == header()))
