@@ -23,6 +23,10 @@
         <source>系统日期时间</source>
         <translation>系统日期时间</translation>
     </message>
+    <message>
+        <source>事件记录</source>
+        <translation>事件记录</translation>
+    </message>
 </context>
 <context>
     <name>AdminLockBar</name>
@@ -184,6 +188,117 @@
     <message>
         <source>输入密码</source>
         <translation>输入密码</translation>
+    </message>
+</context>
+<context>
+    <name>EventHistoryState</name>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>急停</translation>
+    </message>
+    <message>
+        <source>光栅遮挡</source>
+        <translation>光栅遮挡</translation>
+    </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>控制器无响应</translation>
+    </message>
+    <message>
+        <source>开机</source>
+        <translation>开机</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>报警解除</source>
+        <translation>报警解除</translation>
+    </message>
+    <message>
+        <source>急停解除</source>
+        <translation>急停解除</translation>
+    </message>
+    <message>
+        <source>光栅恢复</source>
+        <translation>光栅恢复</translation>
+    </message>
+    <message>
+        <source>控制器恢复响应</source>
+        <translation>控制器恢复响应</translation>
+    </message>
+    <message>
+        <source>控制器重新连接</source>
+        <translation>控制器重新连接</translation>
+    </message>
+    <message>
+        <source>开始工作</source>
+        <translation>开始工作</translation>
+    </message>
+    <message>
+        <source>停止工作</source>
+        <translation>停止工作</translation>
+    </message>
+    <message>
+        <source>休眠</source>
+        <translation>休眠</translation>
+    </message>
+    <message>
+        <source>唤醒</source>
+        <translation>唤醒</translation>
+    </message>
+    <message>
+        <source>更换材质</source>
+        <translation>更换材质</translation>
+    </message>
+    <message>
+        <source>切换用户</source>
+        <translation>切换用户</translation>
+    </message>
+    <message>
+        <source>更改语言</source>
+        <translation>更改语言</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>上次正常关闭</source>
+        <translation>上次正常关闭</translation>
+    </message>
+    <message>
+        <source>上次异常退出</source>
+        <translation>上次异常退出</translation>
+    </message>
+    <message>
+        <source>上次断电</source>
+        <translation>上次断电</translation>
+    </message>
+    <message>
+        <source>首次启动</source>
+        <translation>首次启动</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>持续</translation>
+    </message>
+    <message>
+        <source>语言包</source>
+        <translation>语言包</translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation>软件</translation>
     </message>
 </context>
 <context>
@@ -483,6 +598,41 @@
         <source>以下材质名称已存在，是否全部覆盖？</source>
         <translation>以下材质名称已存在，是否全部覆盖？</translation>
     </message>
+    <message>
+        <source>导出事件</source>
+        <translation>导出事件</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>材质</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>已导出 %1 条事件到U盘:
+%2</source>
+        <translation>已导出 %1 条事件到U盘:
+%2</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <comment>time of day</comment>
+        <translation>时间</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -762,6 +912,10 @@
     <message>
         <source>未找到U盘</source>
         <translation>未找到U盘</translation>
+    </message>
+    <message>
+        <source>导出事件</source>
+        <translation>导出事件</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1219,33 @@
     <message>
         <source>亮度</source>
         <translation>亮度</translation>
+    </message>
+</context>
+<context>
+    <name>eventHistory</name>
+    <message>
+        <source>事件记录</source>
+        <translation>事件记录</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>工作</source>
+        <translation>工作</translation>
+    </message>
+    <message>
+        <source>近7天报警次数</source>
+        <translation>近7天报警次数</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>暂无记录</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>系统日期时间</source>
         <translation>Datum und Uhrzeit</translation>
     </message>
+    <message>
+        <source>事件记录</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
 </context>
 <context>
     <name>AdminLockBar</name>
@@ -184,6 +188,117 @@
     <message>
         <source>输入密码</source>
         <translation>Passwort eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>EventHistoryState</name>
+    <message>
+        <source>无</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>Not-Halt</translation>
+    </message>
+    <message>
+        <source>光栅遮挡</source>
+        <translation>Lichtvorhang unterbrochen</translation>
+    </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>Steuerung antwortet nicht</translation>
+    </message>
+    <message>
+        <source>开机</source>
+        <translation>Panel gestartet</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>报警解除</source>
+        <translation>Alarm behoben</translation>
+    </message>
+    <message>
+        <source>急停解除</source>
+        <translation>Not-Halt gelöst</translation>
+    </message>
+    <message>
+        <source>光栅恢复</source>
+        <translation>Lichtvorhang frei</translation>
+    </message>
+    <message>
+        <source>控制器恢复响应</source>
+        <translation>Steuerung antwortet wieder</translation>
+    </message>
+    <message>
+        <source>控制器重新连接</source>
+        <translation>Steuerungsleitung neu geöffnet</translation>
+    </message>
+    <message>
+        <source>开始工作</source>
+        <translation>Arbeit gestartet</translation>
+    </message>
+    <message>
+        <source>停止工作</source>
+        <translation>Arbeit gestoppt</translation>
+    </message>
+    <message>
+        <source>休眠</source>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>唤醒</source>
+        <translation>Aufgeweckt</translation>
+    </message>
+    <message>
+        <source>更换材质</source>
+        <translation>Material gewechselt</translation>
+    </message>
+    <message>
+        <source>切换用户</source>
+        <translation>Benutzer gewechselt</translation>
+    </message>
+    <message>
+        <source>更改语言</source>
+        <translation>Sprache geändert</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>上次正常关闭</source>
+        <translation>letztes Ende: regulär</translation>
+    </message>
+    <message>
+        <source>上次异常退出</source>
+        <translation>letztes Ende: Absturz</translation>
+    </message>
+    <message>
+        <source>上次断电</source>
+        <translation>letztes Ende: Stromausfall</translation>
+    </message>
+    <message>
+        <source>首次启动</source>
+        <translation>erster Start</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>语言包</source>
+        <translation>Sprachpaket</translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation>Software</translation>
     </message>
 </context>
 <context>
@@ -483,6 +598,41 @@
         <source>以下材质名称已存在，是否全部覆盖？</source>
         <translation>Diese Materialnamen existieren bereits. Alle überschreiben?</translation>
     </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Ereignisexport</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>已导出 %1 条事件到U盘:
+%2</source>
+        <translation>%1 Ereignisse auf den USB-Stick exportiert:
+%2</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <comment>time of day</comment>
+        <translation>Uhrzeit</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -762,6 +912,10 @@
     <message>
         <source>未找到U盘</source>
         <translation>Kein USB-Stick gefunden.</translation>
+    </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Ereignisexport</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1219,33 @@
     <message>
         <source>亮度</source>
         <translation>Helligkeit</translation>
+    </message>
+</context>
+<context>
+    <name>eventHistory</name>
+    <message>
+        <source>事件记录</source>
+        <translation>Ereignisprotokoll</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>工作</source>
+        <translation>Arbeit</translation>
+    </message>
+    <message>
+        <source>近7天报警次数</source>
+        <translation>Alarme der letzten 7 Tage</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>Noch keine Einträge</translation>
     </message>
 </context>
 <context>

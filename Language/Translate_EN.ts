@@ -23,6 +23,10 @@
         <source>系统日期时间</source>
         <translation>System date and time</translation>
     </message>
+    <message>
+        <source>事件记录</source>
+        <translation>Event history</translation>
+    </message>
 </context>
 <context>
     <name>AdminLockBar</name>
@@ -184,6 +188,117 @@
     <message>
         <source>输入密码</source>
         <translation>Enter password</translation>
+    </message>
+</context>
+<context>
+    <name>EventHistoryState</name>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>Emergency stop</translation>
+    </message>
+    <message>
+        <source>光栅遮挡</source>
+        <translation>Light curtain blocked</translation>
+    </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>Controller silent</translation>
+    </message>
+    <message>
+        <source>开机</source>
+        <translation>Panel started</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>报警解除</source>
+        <translation>Alarm cleared</translation>
+    </message>
+    <message>
+        <source>急停解除</source>
+        <translation>Emergency stop released</translation>
+    </message>
+    <message>
+        <source>光栅恢复</source>
+        <translation>Light curtain clear</translation>
+    </message>
+    <message>
+        <source>控制器恢复响应</source>
+        <translation>Controller answers again</translation>
+    </message>
+    <message>
+        <source>控制器重新连接</source>
+        <translation>Controller line reopened</translation>
+    </message>
+    <message>
+        <source>开始工作</source>
+        <translation>Work started</translation>
+    </message>
+    <message>
+        <source>停止工作</source>
+        <translation>Work stopped</translation>
+    </message>
+    <message>
+        <source>休眠</source>
+        <translation>Sleep</translation>
+    </message>
+    <message>
+        <source>唤醒</source>
+        <translation>Wake-up</translation>
+    </message>
+    <message>
+        <source>更换材质</source>
+        <translation>Material changed</translation>
+    </message>
+    <message>
+        <source>切换用户</source>
+        <translation>User changed</translation>
+    </message>
+    <message>
+        <source>更改语言</source>
+        <translation>Language changed</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>上次正常关闭</source>
+        <translation>last stop: clean exit</translation>
+    </message>
+    <message>
+        <source>上次异常退出</source>
+        <translation>last stop: crash</translation>
+    </message>
+    <message>
+        <source>上次断电</source>
+        <translation>last stop: power cut</translation>
+    </message>
+    <message>
+        <source>首次启动</source>
+        <translation>first start</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>lasted</translation>
+    </message>
+    <message>
+        <source>语言包</source>
+        <translation>language pack</translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation>software</translation>
     </message>
 </context>
 <context>
@@ -483,6 +598,41 @@
         <source>以下材质名称已存在，是否全部覆盖？</source>
         <translation>These material names exist already. Overwrite them all?</translation>
     </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Export events</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>已导出 %1 条事件到U盘:
+%2</source>
+        <translation>Exported %1 events to the USB disk:
+%2</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <comment>time of day</comment>
+        <translation>Time</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -762,6 +912,10 @@
     <message>
         <source>未找到U盘</source>
         <translation>No USB disk found.</translation>
+    </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Export events</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1219,33 @@
     <message>
         <source>亮度</source>
         <translation>Brightness</translation>
+    </message>
+</context>
+<context>
+    <name>eventHistory</name>
+    <message>
+        <source>事件记录</source>
+        <translation>Event history</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>工作</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>近7天报警次数</source>
+        <translation>Alarms in the last 7 days</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>No entries yet</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>系统日期时间</source>
         <translation>Fecha y hora</translation>
     </message>
+    <message>
+        <source>事件记录</source>
+        <translation>Historial de eventos</translation>
+    </message>
 </context>
 <context>
     <name>AdminLockBar</name>
@@ -184,6 +188,117 @@
     <message>
         <source>输入密码</source>
         <translation>Introducir contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>EventHistoryState</name>
+    <message>
+        <source>无</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>Parada de emergencia</translation>
+    </message>
+    <message>
+        <source>光栅遮挡</source>
+        <translation>Cortina óptica bloqueada</translation>
+    </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>Controlador sin respuesta</translation>
+    </message>
+    <message>
+        <source>开机</source>
+        <translation>Panel iniciado</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>报警解除</source>
+        <translation>Alarma resuelta</translation>
+    </message>
+    <message>
+        <source>急停解除</source>
+        <translation>Parada de emergencia liberada</translation>
+    </message>
+    <message>
+        <source>光栅恢复</source>
+        <translation>Cortina óptica libre</translation>
+    </message>
+    <message>
+        <source>控制器恢复响应</source>
+        <translation>El controlador responde de nuevo</translation>
+    </message>
+    <message>
+        <source>控制器重新连接</source>
+        <translation>Línea del controlador reabierta</translation>
+    </message>
+    <message>
+        <source>开始工作</source>
+        <translation>Trabajo iniciado</translation>
+    </message>
+    <message>
+        <source>停止工作</source>
+        <translation>Trabajo detenido</translation>
+    </message>
+    <message>
+        <source>休眠</source>
+        <translation>Reposo</translation>
+    </message>
+    <message>
+        <source>唤醒</source>
+        <translation>Despertar</translation>
+    </message>
+    <message>
+        <source>更换材质</source>
+        <translation>Material cambiado</translation>
+    </message>
+    <message>
+        <source>切换用户</source>
+        <translation>Usuario cambiado</translation>
+    </message>
+    <message>
+        <source>更改语言</source>
+        <translation>Idioma cambiado</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Valores de fábrica</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>上次正常关闭</source>
+        <translation>última parada: normal</translation>
+    </message>
+    <message>
+        <source>上次异常退出</source>
+        <translation>última parada: fallo</translation>
+    </message>
+    <message>
+        <source>上次断电</source>
+        <translation>última parada: corte de corriente</translation>
+    </message>
+    <message>
+        <source>首次启动</source>
+        <translation>primer arranque</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>duración</translation>
+    </message>
+    <message>
+        <source>语言包</source>
+        <translation>paquete de idiomas</translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation>software</translation>
     </message>
 </context>
 <context>
@@ -483,6 +598,41 @@
         <source>以下材质名称已存在，是否全部覆盖？</source>
         <translation>Estos nombres de material ya existen. ¿Sobrescribirlos todos?</translation>
     </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Exportar eventos</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>已导出 %1 条事件到U盘:
+%2</source>
+        <translation>%1 eventos exportados al disco USB:
+%2</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <comment>time of day</comment>
+        <translation>Hora</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -762,6 +912,10 @@
     <message>
         <source>未找到U盘</source>
         <translation>No se encontró ninguna memoria USB.</translation>
+    </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Exportar eventos</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1219,33 @@
     <message>
         <source>亮度</source>
         <translation>Brillo</translation>
+    </message>
+</context>
+<context>
+    <name>eventHistory</name>
+    <message>
+        <source>事件记录</source>
+        <translation>Historial de eventos</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>工作</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>近7天报警次数</source>
+        <translation>Alarmas de los últimos 7 días</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>Sin registros</translation>
     </message>
 </context>
 <context>

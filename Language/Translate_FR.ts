@@ -23,6 +23,10 @@
         <source>系统日期时间</source>
         <translation>Date et heure système</translation>
     </message>
+    <message>
+        <source>事件记录</source>
+        <translation>Historique des événements</translation>
+    </message>
 </context>
 <context>
     <name>AdminLockBar</name>
@@ -184,6 +188,117 @@
     <message>
         <source>输入密码</source>
         <translation>Saisir le mot de passe</translation>
+    </message>
+</context>
+<context>
+    <name>EventHistoryState</name>
+    <message>
+        <source>无</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>Arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>光栅遮挡</source>
+        <translation>Barrière immatérielle coupée</translation>
+    </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>Contrôleur muet</translation>
+    </message>
+    <message>
+        <source>开机</source>
+        <translation>Démarrage du panneau</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>报警解除</source>
+        <translation>Alarme terminée</translation>
+    </message>
+    <message>
+        <source>急停解除</source>
+        <translation>Arrêt d&apos;urgence relâché</translation>
+    </message>
+    <message>
+        <source>光栅恢复</source>
+        <translation>Barrière immatérielle libre</translation>
+    </message>
+    <message>
+        <source>控制器恢复响应</source>
+        <translation>Le contrôleur répond à nouveau</translation>
+    </message>
+    <message>
+        <source>控制器重新连接</source>
+        <translation>Ligne du contrôleur rouverte</translation>
+    </message>
+    <message>
+        <source>开始工作</source>
+        <translation>Travail démarré</translation>
+    </message>
+    <message>
+        <source>停止工作</source>
+        <translation>Travail arrêté</translation>
+    </message>
+    <message>
+        <source>休眠</source>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>唤醒</source>
+        <translation>Réveil</translation>
+    </message>
+    <message>
+        <source>更换材质</source>
+        <translation>Matériau changé</translation>
+    </message>
+    <message>
+        <source>切换用户</source>
+        <translation>Utilisateur changé</translation>
+    </message>
+    <message>
+        <source>更改语言</source>
+        <translation>Langue changée</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>上次正常关闭</source>
+        <translation>dernier arrêt : normal</translation>
+    </message>
+    <message>
+        <source>上次异常退出</source>
+        <translation>dernier arrêt : plantage</translation>
+    </message>
+    <message>
+        <source>上次断电</source>
+        <translation>dernier arrêt : coupure de courant</translation>
+    </message>
+    <message>
+        <source>首次启动</source>
+        <translation>premier démarrage</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>durée</translation>
+    </message>
+    <message>
+        <source>语言包</source>
+        <translation>pack de langues</translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation>logiciel</translation>
     </message>
 </context>
 <context>
@@ -483,6 +598,41 @@
         <source>以下材质名称已存在，是否全部覆盖？</source>
         <translation>Ces noms de matériau existent déjà. Les remplacer tous&#xa0;?</translation>
     </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Export événements</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>已导出 %1 条事件到U盘:
+%2</source>
+        <translation>%1 événements exportés sur la clé USB :
+%2</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <comment>time of day</comment>
+        <translation>Heure</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -762,6 +912,10 @@
     <message>
         <source>未找到U盘</source>
         <translation>Aucune clé USB trouvée.</translation>
+    </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Export événements</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1219,33 @@
     <message>
         <source>亮度</source>
         <translation>Niveau</translation>
+    </message>
+</context>
+<context>
+    <name>eventHistory</name>
+    <message>
+        <source>事件记录</source>
+        <translation>Historique des événements</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>工作</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>近7天报警次数</source>
+        <translation>Alarmes des 7 derniers jours</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>Aucune entrée</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>系统日期时间</source>
         <translation>Data i godzina</translation>
     </message>
+    <message>
+        <source>事件记录</source>
+        <translation>Historia zdarzeń</translation>
+    </message>
 </context>
 <context>
     <name>AdminLockBar</name>
@@ -184,6 +188,117 @@
     <message>
         <source>输入密码</source>
         <translation>Wpisz hasło</translation>
+    </message>
+</context>
+<context>
+    <name>EventHistoryState</name>
+    <message>
+        <source>无</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>Zatrzymanie awaryjne</translation>
+    </message>
+    <message>
+        <source>光栅遮挡</source>
+        <translation>Kurtyna świetlna przerwana</translation>
+    </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>Sterownik nie odpowiada</translation>
+    </message>
+    <message>
+        <source>开机</source>
+        <translation>Uruchomienie panelu</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>报警解除</source>
+        <translation>Alarm ustąpił</translation>
+    </message>
+    <message>
+        <source>急停解除</source>
+        <translation>Zatrzymanie awaryjne zwolnione</translation>
+    </message>
+    <message>
+        <source>光栅恢复</source>
+        <translation>Kurtyna świetlna wolna</translation>
+    </message>
+    <message>
+        <source>控制器恢复响应</source>
+        <translation>Sterownik znów odpowiada</translation>
+    </message>
+    <message>
+        <source>控制器重新连接</source>
+        <translation>Linia sterownika ponownie otwarta</translation>
+    </message>
+    <message>
+        <source>开始工作</source>
+        <translation>Praca rozpoczęta</translation>
+    </message>
+    <message>
+        <source>停止工作</source>
+        <translation>Praca zatrzymana</translation>
+    </message>
+    <message>
+        <source>休眠</source>
+        <translation>Uśpienie</translation>
+    </message>
+    <message>
+        <source>唤醒</source>
+        <translation>Wybudzenie</translation>
+    </message>
+    <message>
+        <source>更换材质</source>
+        <translation>Zmiana materiału</translation>
+    </message>
+    <message>
+        <source>切换用户</source>
+        <translation>Zmiana użytkownika</translation>
+    </message>
+    <message>
+        <source>更改语言</source>
+        <translation>Zmiana języka</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>上次正常关闭</source>
+        <translation>ostatnie zamknięcie: prawidłowe</translation>
+    </message>
+    <message>
+        <source>上次异常退出</source>
+        <translation>ostatnie zamknięcie: awaria</translation>
+    </message>
+    <message>
+        <source>上次断电</source>
+        <translation>ostatnie zamknięcie: zanik zasilania</translation>
+    </message>
+    <message>
+        <source>首次启动</source>
+        <translation>pierwsze uruchomienie</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>trwało</translation>
+    </message>
+    <message>
+        <source>语言包</source>
+        <translation>pakiet językowy</translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation>oprogramowanie</translation>
     </message>
 </context>
 <context>
@@ -483,6 +598,41 @@
         <source>以下材质名称已存在，是否全部覆盖？</source>
         <translation>Materiały o tych nazwach już istnieją. Zastąpić wszystkie?</translation>
     </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Eksportuj zdarzenia</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>Zdarzenie</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Materiał</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <source>已导出 %1 条事件到U盘:
+%2</source>
+        <translation>Wyeksportowano %1 zdarzeń na dysk USB:
+%2</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <comment>time of day</comment>
+        <translation>Godzina</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -762,6 +912,10 @@
     <message>
         <source>未找到U盘</source>
         <translation>Nie znaleziono pamięci USB.</translation>
+    </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Eksportuj zdarzenia</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1219,33 @@
     <message>
         <source>亮度</source>
         <translation>Jasność</translation>
+    </message>
+</context>
+<context>
+    <name>eventHistory</name>
+    <message>
+        <source>事件记录</source>
+        <translation>Historia zdarzeń</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Wszystko</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>工作</source>
+        <translation>Praca</translation>
+    </message>
+    <message>
+        <source>近7天报警次数</source>
+        <translation>Alarmy z ostatnich 7 dni</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>Brak wpisów</translation>
     </message>
 </context>
 <context>

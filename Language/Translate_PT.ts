@@ -23,6 +23,10 @@
         <source>系统日期时间</source>
         <translation>Data e hora</translation>
     </message>
+    <message>
+        <source>事件记录</source>
+        <translation>Histórico de eventos</translation>
+    </message>
 </context>
 <context>
     <name>AdminLockBar</name>
@@ -184,6 +188,117 @@
     <message>
         <source>输入密码</source>
         <translation>Introduzir palavra-passe</translation>
+    </message>
+</context>
+<context>
+    <name>EventHistoryState</name>
+    <message>
+        <source>无</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>急停</source>
+        <translation>Paragem de emergência</translation>
+    </message>
+    <message>
+        <source>光栅遮挡</source>
+        <translation>Cortina de luz bloqueada</translation>
+    </message>
+    <message>
+        <source>控制器无响应</source>
+        <translation>Controlador sem resposta</translation>
+    </message>
+    <message>
+        <source>开机</source>
+        <translation>Painel iniciado</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>报警解除</source>
+        <translation>Alarme resolvido</translation>
+    </message>
+    <message>
+        <source>急停解除</source>
+        <translation>Paragem de emergência libertada</translation>
+    </message>
+    <message>
+        <source>光栅恢复</source>
+        <translation>Cortina de luz livre</translation>
+    </message>
+    <message>
+        <source>控制器恢复响应</source>
+        <translation>O controlador responde de novo</translation>
+    </message>
+    <message>
+        <source>控制器重新连接</source>
+        <translation>Linha do controlador reaberta</translation>
+    </message>
+    <message>
+        <source>开始工作</source>
+        <translation>Trabalho iniciado</translation>
+    </message>
+    <message>
+        <source>停止工作</source>
+        <translation>Trabalho parado</translation>
+    </message>
+    <message>
+        <source>休眠</source>
+        <translation>Repouso</translation>
+    </message>
+    <message>
+        <source>唤醒</source>
+        <translation>Despertar</translation>
+    </message>
+    <message>
+        <source>更换材质</source>
+        <translation>Material alterado</translation>
+    </message>
+    <message>
+        <source>切换用户</source>
+        <translation>Utilizador alterado</translation>
+    </message>
+    <message>
+        <source>更改语言</source>
+        <translation>Idioma alterado</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Valores de fábrica</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>上次正常关闭</source>
+        <translation>última paragem: normal</translation>
+    </message>
+    <message>
+        <source>上次异常退出</source>
+        <translation>última paragem: falha</translation>
+    </message>
+    <message>
+        <source>上次断电</source>
+        <translation>última paragem: corte de energia</translation>
+    </message>
+    <message>
+        <source>首次启动</source>
+        <translation>primeiro arranque</translation>
+    </message>
+    <message>
+        <source>持续</source>
+        <translation>duração</translation>
+    </message>
+    <message>
+        <source>语言包</source>
+        <translation>pacote de idiomas</translation>
+    </message>
+    <message>
+        <source>软件</source>
+        <translation>software</translation>
     </message>
 </context>
 <context>
@@ -483,6 +598,41 @@
         <source>以下材质名称已存在，是否全部覆盖？</source>
         <translation>Estes nomes de material já existem. Substituí-los todos?</translation>
     </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Exportar eventos</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>材质</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>用户</source>
+        <translation>Utilizador</translation>
+    </message>
+    <message>
+        <source>已导出 %1 条事件到U盘:
+%2</source>
+        <translation>%1 eventos exportados para o disco USB:
+%2</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <comment>time of day</comment>
+        <translation>Hora</translation>
+    </message>
 </context>
 <context>
     <name>PasswordKeyboard</name>
@@ -762,6 +912,10 @@
     <message>
         <source>未找到U盘</source>
         <translation>Nenhuma pen USB encontrada.</translation>
+    </message>
+    <message>
+        <source>导出事件</source>
+        <translation>Exportar eventos</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1219,33 @@
     <message>
         <source>亮度</source>
         <translation>Brilho</translation>
+    </message>
+</context>
+<context>
+    <name>eventHistory</name>
+    <message>
+        <source>事件记录</source>
+        <translation>Histórico de eventos</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>Tudo</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>工作</source>
+        <translation>Trabalho</translation>
+    </message>
+    <message>
+        <source>近7天报警次数</source>
+        <translation>Alarmes dos últimos 7 dias</translation>
+    </message>
+    <message>
+        <source>暂无记录</source>
+        <translation>Sem registos</translation>
     </message>
 </context>
 <context>

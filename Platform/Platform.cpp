@@ -170,6 +170,9 @@ QString Platform::panelPath(PanelPath which)
     case PanelPath::AlarmSound: return QStringLiteral("/home/tpuser/Music/44.wav");
     case PanelPath::TelemetryConfig: return project + QStringLiteral("/Config/Telemetry.ini");
     case PanelPath::TelemetryQueue: return project + QStringLiteral("/Config/TelemetryQueue.ini");
+    case PanelPath::EventLog: return project + QStringLiteral("/Config/Events");
+    case PanelPath::BootId: return QStringLiteral("/proc/sys/kernel/random/boot_id");
+    case PanelPath::WatchdogStatus: return QStringLiteral("/sys/class/watchdog/watchdog0/bootstatus");
     }
     return QString();
 }

@@ -44,6 +44,9 @@ public:
         AlarmSound,        // played on "speeker"
         TelemetryConfig,   // <project>/Config/Telemetry.ini: broker settings, absent = off
         TelemetryQueue,    // <project>/Config/TelemetryQueue.ini: production events not yet sent
+        EventLog,          // <project>/Config/Events: the event journal and its session mark
+        BootId,            // the kernel's id of this boot
+        WatchdogStatus,    // the watchdog driver's boot status: why the board last started
     };
     // The path as the panel names it (what its shell commands are written with).
     static QString panelPath(PanelPath which);

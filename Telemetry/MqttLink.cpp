@@ -247,6 +247,16 @@ void MqttLink::publish_production(qint64 seq, const QByteArray &payload)
     m_production.insert(mid, seq);
 }
 
+void MqttLink::publish_event(qint64 seq, const QByteArray &payload)
+{
+    int mid = 0;
+    if (!m_connected || !publish(m_config.topic(QStringLiteral("event")), payload, false, &mid)) {
+        emit event_not_sent(seq);
+        return;
+    }
+    m_events.insert(mid, seq);
+}
+
 void MqttLink::connack(int rc)
 {
     m_connack->stop();
@@ -264,10 +274,21 @@ void MqttLink::connack(int rc)
     // An event in flight when the line dropped is sent again by the library itself.
     if (m_production.isEmpty())
         emit ready();
+    if (m_events.isEmpty())
+        emit event_ready();
 }
 
 void MqttLink::acknowledged(int mid)
 {
+    const auto ev = m_events.find(mid);
+    if (ev != m_events.end()) {
+        const qint64 seq = ev.value();
+        m_events.erase(ev);
+        emit event_delivered(seq);
+        if (m_connected && m_events.isEmpty())
+            emit event_ready();
+        return;
+    }
     const auto it = m_production.find(mid);
     if (it == m_production.end())
         return;

@@ -29,6 +29,8 @@ public slots:
     void publish_state(const QByteArray &json);
     // QoS 1; delivered(seq) once the broker acknowledged it.
     void publish_production(qint64 seq, const QByteArray &payload);
+    // An event-log entry, QoS 1 on "event"; event_delivered(seq) once acknowledged.
+    void publish_event(qint64 seq, const QByteArray &payload);
 
 private slots:
     void on_readable() { pump(true); }
@@ -42,6 +44,10 @@ signals:
     void connected_changed(bool up);
     // Nothing was or will be sent: the connection cannot be set up as configured.
     void switched_off(const QString &why);
+    // The same three for the event-log entries, which travel beside the production events.
+    void event_ready();
+    void event_delivered(qint64 seq);
+    void event_not_sent(qint64 seq);
 
 private:
     void attempt();
@@ -73,6 +79,7 @@ private:
     bool m_connected = false;
     bool m_socket = false;
     QHash<int, qint64> m_production;   // message id -> event in flight
+    QHash<int, qint64> m_events;       // message id -> event-log entry in flight
     QByteArray m_state;
     QString m_lastNote;
 };

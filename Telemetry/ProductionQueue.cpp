@@ -18,8 +18,8 @@ QString event_key(qint64 seq)
 }
 } // namespace
 
-ProductionQueue::ProductionQueue(const QString &file, int limit, QObject *parent)
-    : QObject(parent), m_file(file), m_limit(qMax(1, limit))
+ProductionQueue::ProductionQueue(const QString &file, int limit, QObject *parent, const QString &what)
+    : QObject(parent), m_file(file), m_what(what), m_limit(qMax(1, limit))
 {
 }
 
@@ -50,7 +50,7 @@ void ProductionQueue::load()
         ++m_dropped;
     }
     if (!m_events.isEmpty() || m_dropped)
-        qDebug() << "telemetry:" << m_events.size() << "production events waiting," << m_dropped << "dropped so far";
+        qDebug().noquote() << "telemetry:" << m_events.size() << m_what << "events waiting," << m_dropped << "dropped so far";
     emit dropped_changed(m_dropped);
 }
 
@@ -69,7 +69,7 @@ void ProductionQueue::add(const QByteArray &json)
         droppedOne = true;
     }
     if (droppedOne)
-        qDebug() << "telemetry: production queue full," << m_dropped << "events dropped";
+        qDebug().noquote() << "telemetry:" << m_what << "queue full," << m_dropped << "events dropped";
     if (!save())
         qDebug() << "telemetry: cannot write" << m_file;
     if (droppedOne)

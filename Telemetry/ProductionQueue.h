@@ -14,7 +14,9 @@ class ProductionQueue : public QObject
 {
     Q_OBJECT
 public:
-    ProductionQueue(const QString &file, int limit, QObject *parent = nullptr);
+    // what names the events in debug lines ("production", "event").
+    ProductionQueue(const QString &file, int limit, QObject *parent = nullptr,
+                    const QString &what = QStringLiteral("production"));
 
     struct Event {
         qint64 seq;
@@ -45,6 +47,7 @@ private:
     void offer();
 
     QString m_file;
+    QString m_what;
     int m_limit;
     QList<Event> m_events;
     qint64 m_next = 1;

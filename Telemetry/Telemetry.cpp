@@ -1,5 +1,6 @@
 #include "Telemetry.h"
 
+#include "EventLog/EventLog.h"
 #include "MqttLink.h"
 #include "Platform.h"
 #include "ProductionQueue.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
@@ -115,12 +117,16 @@ Telemetry::Telemetry(const TelemetryConfig &config, const QString &queueFile, QO
         m_lastCount = l->production_count();
 
     m_queue = new ProductionQueue(queueFile, config.queueLimit);
+    // Beside the production queue, in the same folder.
+    m_eventQueue = new ProductionQueue(QFileInfo(queueFile).absolutePath() + QStringLiteral("/TelemetryEvents.ini"),
+                                       config.queueLimit, nullptr, QStringLiteral("event"));
     m_link = new MqttLink(config);
     m_diskThread = new QThread(this);
     m_diskThread->setObjectName(QStringLiteral("telemetry-disk"));
     m_netThread = new QThread(this);
     m_netThread->setObjectName(QStringLiteral("telemetry-net"));
     m_queue->moveToThread(m_diskThread);
+    m_eventQueue->moveToThread(m_diskThread);
     m_link->moveToThread(m_netThread);
 
     connect(this, &Telemetry::production, m_queue, &ProductionQueue::add);
@@ -131,10 +137,18 @@ Telemetry::Telemetry(const TelemetryConfig &config, const QString &queueFile, QO
     connect(m_link, &MqttLink::not_sent, m_queue, &ProductionQueue::not_sent);
     connect(m_queue, &ProductionQueue::dropped_changed, this, [this](qint64 n) { m_dropped = n; });
     connect(m_link, &MqttLink::switched_off, this, &Telemetry::switch_off);
+    connect(this, &Telemetry::event, m_eventQueue, &ProductionQueue::add);
+    connect(m_eventQueue, &ProductionQueue::send, m_link, &MqttLink::publish_event);
+    connect(m_link, &MqttLink::event_ready, m_eventQueue, &ProductionQueue::link_ready);
+    connect(m_link, &MqttLink::event_delivered, m_eventQueue, &ProductionQueue::delivered);
+    connect(m_link, &MqttLink::event_not_sent, m_eventQueue, &ProductionQueue::not_sent);
+    if (EventLog *log = EventLog::instance())
+        connect(log, &EventLog::added, this, &Telemetry::event);
 
     m_diskThread->start();
     m_netThread->start();
     QMetaObject::invokeMethod(m_queue, &ProductionQueue::load, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_eventQueue, &ProductionQueue::load, Qt::QueuedConnection);
     QMetaObject::invokeMethod(m_link, &MqttLink::start, Qt::QueuedConnection);
 
     m_tick = new QTimer(this);
@@ -151,10 +165,12 @@ Telemetry::~Telemetry()
     QMetaObject::invokeMethod(m_link, &MqttLink::stop, Qt::QueuedConnection);
     finish(m_link);
     finish(m_queue);
+    finish(m_eventQueue);
     // The disk thread holds events not yet on disk: wait for it. The network thread
     // may hang in a name lookup or connect; it is left behind rather than waited for.
     ended(m_diskThread, -1);
     delete m_queue;
+    delete m_eventQueue;
     if (ended(m_netThread, 2000)) {
         delete m_link;
     } else {
@@ -169,6 +185,7 @@ void Telemetry::switch_off(const QString &why)
     m_offReason = why;
     m_tick->stop();
     disconnect(this, &Telemetry::production, m_queue, &ProductionQueue::add);
+    disconnect(this, &Telemetry::event, m_eventQueue, &ProductionQueue::add);
 }
 
 ZuzAvazaSerial *Telemetry::link() const

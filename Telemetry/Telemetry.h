@@ -38,6 +38,7 @@ public:
 
 signals:
     void production(const QByteArray &json);
+    void event(const QByteArray &json);
     void state(const QByteArray &json);
 
 private:
@@ -52,6 +53,7 @@ private:
     QThread *m_diskThread = nullptr;
     MqttLink *m_link = nullptr;
     ProductionQueue *m_queue = nullptr;
+    ProductionQueue *m_eventQueue = nullptr;   // event-log entries, queued like production
     QTimer *m_tick = nullptr;
 
     double m_act = -1;        // tenths of a degree C; -1 until the controller reports

@@ -89,6 +89,8 @@ void GlobalPara::set_para(const QString &key, const QString &value, const QStrin
         return;
     m_settings->setValue(k, value);
     schedule_save();
+    if (group == QLatin1String("General"))
+        emit para_changed(key, value);
 }
 
 QString GlobalPara::get_para(const QString &key, const QString &group)

@@ -125,6 +125,7 @@ const Route kRoutes[] = {
     {"about: version", "Design/Application/AboutMachine/AboutMachine.qml", "", "version"},
     {"about: questions", "Design/Application/AboutMachine/AboutMachine.qml", "", "question"},
     {"about: date and time", "Design/Application/AboutMachine/AboutMachine.qml", "", "machinetime"},
+    {"about: event history", "Design/Application/AboutMachine/AboutMachine.qml", "", "eventHistory"},
     {"users: Guest", "Design/Application/UserInformation/UserInformation.qml", "", "user_Guest"},
     {"users: add user", "Design/Application/UserInformation/UserInformation.qml", "", "addUser"},
     {"users: return", "Design/Application/UserInformation/UserInformation.qml", "", "returnKey"},

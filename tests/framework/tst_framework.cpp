@@ -510,8 +510,8 @@ void TstFramework::desktop_never_leaves_the_panel_root()
     TestPanel panel;
     for (const char *p : {"/dev/watchdog", "/dev/ttyS3", "/sys/class/gpio/export", "/home/tpuser/Public/Zemtor", "/mnt/disk"})
         QVERIFY(Platform::path(QString::fromLatin1(p)).startsWith(panel.root() + QLatin1Char('/')));
-    // Every path of the panel's table (TelemetryQueue is its last row).
-    for (int i = 0; i <= int(Platform::PanelPath::TelemetryQueue); ++i) {
+    // Every path of the panel's table (WatchdogStatus is its last row).
+    for (int i = 0; i <= int(Platform::PanelPath::WatchdogStatus); ++i) {
         const auto which = Platform::PanelPath(i);
         QVERIFY(Platform::panelPath(which).startsWith(QLatin1Char('/')));
         QCOMPARE(Platform::path(which), panel.root() + Platform::panelPath(which));

@@ -3,7 +3,9 @@
 
 #include "../motion/MotionRig.h"
 
+#include "EventLog/EventLog.h"
 #include "Platform.h"
+#include "TestFiles.h"
 #include "Telemetry/ProductionQueue.h"
 #include "Telemetry/Telemetry.h"
 
@@ -220,6 +222,7 @@ private slots:
     void state_status_and_last_will();
     void ten_pieces_in_order();
     void broker_outage_loses_nothing();
+    void event_log_entries_on_their_own_topic();
 
 private:
     // Counts one piece the way the controller does: the new value in two reports.
@@ -587,6 +590,40 @@ void TstTelemetry::broker_outage_loses_nothing()
     QCOMPARE(counts(sub->lines()), (QStringList{"1", "2", "3", "4", "5", "6"}));
     ProductionQueue after(Telemetry::queue_file(), 100);
     QTRY_VERIFY_WITH_TIMEOUT((after.load(), after.events().isEmpty()), 5000);
+}
+
+void TstTelemetry::event_log_entries_on_their_own_topic()
+{
+    Broker broker;
+    QVERIFY(broker.start());
+    Subscriber sub(broker.port, QStringLiteral("shop/press1/+"));
+    MotionRig rig;
+    write_config(Telemetry::config_file(), broker.port, QStringLiteral("press1"));
+    rig.setStore({QStringLiteral("m_strMaterialSelName=HTV")});
+    EventLog log(EventLog::panel_folder());
+    log.open();
+    rig.start();
+    std::unique_ptr<Telemetry> t(Telemetry::start_if_enabled(nullptr));
+    QVERIFY(t);
+    // An alarm raised and cleared around a counted piece: both topics get theirs, in order.
+    for (int code : {1, 1, 0, 0}) {
+        rig.controller->write(status_report(130, code));
+        QTest::qWait(120);
+        if (code == 0)
+            press_piece(rig);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(sub.on(QStringLiteral("shop/press1/event")).size(), 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sub.on(QStringLiteral("shop/press1/production")).isEmpty(), 10000);
+    const QStringList events = sub.on(QStringLiteral("shop/press1/event"));
+    QVERIFY(events.at(0).startsWith(QLatin1String("0|1|")));
+    QCOMPARE(payload(events.at(0)).value(QStringLiteral("kind")).toString(), QStringLiteral("alarm"));
+    QCOMPARE(payload(events.at(0)).value(QStringLiteral("code")).toString(), QStringLiteral("E01"));
+    QCOMPARE(payload(events.at(0)).value(QStringLiteral("material")).toString(), QStringLiteral("HTV"));
+    QCOMPARE(payload(events.at(1)).value(QStringLiteral("kind")).toString(), QStringLiteral("alarm_end"));
+    QVERIFY(payload(events.at(1)).value(QStringLiteral("seq")).toInt() > payload(events.at(0)).value(QStringLiteral("seq")).toInt());
+    t.reset();
+    // Delivered entries leave the disk queue.
+    QVERIFY(!read_file(Platform::projectDir() + QStringLiteral("/Config/TelemetryEvents.ini")).contains("alarm"));
 }
 
 int main(int argc, char **argv)

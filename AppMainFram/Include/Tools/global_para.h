@@ -39,6 +39,10 @@ public:
     static QString settings_key(const QString &key, const QString &group);
     static QString to_text(const QVariant &v);
 
+signals:
+    // A key of the group "General" took a new value.
+    void para_changed(const QString &key, const QString &value);
+
 private:
     explicit GlobalPara(QObject *parent = nullptr);
     ~GlobalPara() override;

@@ -10,6 +10,7 @@
 #include "NameRule.h"
 #include "split_text.h"
 #include "UsbTransfer.h"
+#include "EventLog/EventLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -531,6 +532,7 @@ void ParamMge::Qml_cmd(const QString &cmd)
         {"change_language", [](ParamMge *m, const QStringList &p) { emit m->qml_change_language(p[1].toInt()); }, 1},
         {"export_production", [](ParamMge *m, const QStringList &) { m->export_production(); }},
         {"export_materials", [](ParamMge *m, const QStringList &) { m->export_materials(); }},
+        {"export_events", [](ParamMge *m, const QStringList &) { m->export_events(); }},
         // The overwrite question's confirm: the stick files whose names exist (no "##" in any).
         {"import_material", [](ParamMge *m, const QStringList &p) { m->import_materials(p.mid(1), true); }, 1},
     };
@@ -556,6 +558,7 @@ void ParamMge::delete_selfmaterial(const QString &path, const QString &number)
 
 void ParamMge::restore_default_set()
 {
+    EventLog::note_now(QStringLiteral("factory_reset"));
     QStringList failed;
     for (const QString &user : get_all_username_dirs()) {
         // Any folder of the list, whatever its name: a reset leaves only the built-in user.
@@ -650,6 +653,23 @@ void ParamMge::export_materials()
         return;
     }
     show_box(title, tr("已导出 %1 个材质到U盘:\n%2").arg(files.size()).arg(folder));
+}
+
+void ParamMge::export_events()
+{
+    const QString title = tr("导出事件");
+    if (UsbTransfer::stick_dir().isEmpty()) {
+        show_box(title, tr("未找到U盘"));
+        return;
+    }
+    const EventLog *log = EventLog::instance();
+    const QString name = QStringLiteral("Events_%1.csv").arg(usb().now().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    const QStringList header{tr("时间", "time of day"), tr("事件"), tr("代码"), tr("数值"), tr("材质"), tr("用户")};
+    if (!log || !UsbTransfer::write_to_stick(name, log->export_csv(header))) {
+        show_box(title, tr("写入U盘失败"));
+        return;
+    }
+    show_box(title, tr("已导出 %1 条事件到U盘:\n%2").arg(log->size()).arg(name));
 }
 
 QStringList ParamMge::usb_material_files()

@@ -79,6 +79,8 @@ public:
     // a folder on the stick; the message box says where and how many.
     void export_production();
     void export_materials();
+    // The event log as a CSV file on the stick.
+    void export_events();
     UsbTransfer &usb();
 
     QString m_strTechPath;

@@ -1,5 +1,6 @@
 #include "PressDeck.h"
 
+#include "EventLog/EventLog.h"
 #include "Platform.h"
 #include "QmlSignal.h"
 #include "atomic_file.h"
@@ -365,6 +366,7 @@ void PressDeck::cmd_set_machine_time(const QStringList &f)
 void PressDeck::cmd_update_sys(const QStringList &f)
 {
     Q_UNUSED(f)
+    EventLog::note_now(QStringLiteral("update"), QStringLiteral("software"));
     // The update program takes as long as it takes: disarm first.
     closedog();
     const Platform::Result r = Platform::run(Platform::path(Where::UpdateProgram), {}, -1);
@@ -374,6 +376,7 @@ void PressDeck::cmd_update_sys(const QStringList &f)
 void PressDeck::cmd_update_lang(const QStringList &f)
 {
     Q_UNUSED(f)
+    EventLog::note_now(QStringLiteral("update"), QStringLiteral("language"));
     const QString usbDir = Platform::path(Where::UsbLanguage);
     if (!QFileInfo(usbDir).isDir())
         return;

@@ -10,6 +10,8 @@
 
 #include "ParamMge/CPP/Interface/ParamMge.h"
 #include "PressDeck/CPP/Interface/PressDeck.h"
+#include "EventLog/EventLog.h"
+#include "EventLog/EventRecorder.h"
 #include "Telemetry/Telemetry.h"
 #include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaMotion.h"
 
@@ -46,6 +48,9 @@ ACppMain::~ACppMain()
     // The UI goes before the modules it refers to.
     delete m_engine;
     m_engine = nullptr;
+    // Last: what the modules record on their way out is still written, then the run is marked clean.
+    delete m_events;
+    m_events = nullptr;
 }
 
 QString ACppMain::translation_file(const QString &languageValue)
@@ -107,11 +112,22 @@ template <class T> void ACppMain::regist_module(const QString &id)
 void ACppMain::init_all()
 {
     _create_keyring_obj();
+    // Before the modules start, so that their first events find it.
+    open_event_log();
     create_all_obj();
     _start_thread();
     // Off unless its file switches it on; then it only listens to the started modules.
     m_telemetry = Telemetry::start_if_enabled(this);
     _init_window();
+}
+
+void ACppMain::open_event_log()
+{
+    if (m_events)
+        return;
+    m_events = new EventLog(EventLog::panel_folder());
+    m_events->open();
+    connect(GlobalPara::get_instance(), &GlobalPara::para_changed, m_events, &EventRecorder::setting_changed);
 }
 
 void ACppMain::create_all_obj()
@@ -130,6 +146,7 @@ void ACppMain::_init_window()
     ctx->setContextProperty(QStringLiteral("cpp_tool"), m_tool);
     ctx->setContextProperty(QStringLiteral("cpp_signal"), m_trans);
     ctx->setContextProperty(QStringLiteral("cpp_log"), m_log);
+    ctx->setContextProperty(QStringLiteral("event_log"), m_events);
     for (BaseModule *m : qAsConst(m_modules))
         ctx->setContextProperty(m->module_name(), m);
     m_engine->addImportPath(QStringLiteral("qrc:///"));
@@ -143,6 +160,9 @@ void ACppMain::reloadSoft()
     release_all_memory();
     set_ini_para(QStringLiteral("m_nNeedCheckDoubleExe"), QStringLiteral("0"), QStringLiteral("General"));
     save_ini_para();
+    // Marked ended before the new copy starts and reads the mark.
+    if (m_events)
+        m_events->close();
     if (kept_by_session()) {
         // A detached copy would run unwatched, and the keeper would take exit 0 as the end.
         QCoreApplication::exit(kRestartExit);

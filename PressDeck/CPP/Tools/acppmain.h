@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class EventLog;
 class Telemetry;
 
 // The application object: registers the modules, starts them and loads the UI.
@@ -23,6 +24,10 @@ public:
     // The whole process entry: application object, start-up order, event loop.
     static int run_application(int &argc, char *argv[]);
 
+    // The event log of this run, opened before the modules start.
+    void open_event_log();
+    EventLog *events() const { return m_events; }
+
     // Frees every module, ends the event loop and starts the program again. Under the
     // session keeper (PRESSDECK_KEEPER set) the keeper starts it: the program ends with
     // kRestartExit and starts no copy of its own, so one keeper watches one program.
@@ -39,5 +44,6 @@ public slots:
 
 private:
     Telemetry *m_telemetry = nullptr;
+    EventLog *m_events = nullptr;
     template <class T> void regist_module(const QString &id);
 };

@@ -1,5 +1,7 @@
 #include "ZuzAvazaMotion.h"
 
+#include "EventLog/EventLog.h"
+#include "EventLog/EventRecorder.h"
 #include "Platform.h"
 #include "QmlSignal.h"
 #include "ZuzAvazaSerial.h"
@@ -551,6 +553,7 @@ void ZuzAvazaMotion::cmd_autostart(const QStringList &)
     const int seconds = key_int(QStringLiteral("m_nDestTimer"));
     link_pause();
     RunGcode(QStringLiteral("M190\n"));
+    EventLog::note(QStringLiteral("work_start"));
     emit m_trans->update_cur_act_heat_second(seconds);
     Qml_cmd(QStringLiteral("ResetE05Count"));
 }
@@ -559,6 +562,7 @@ void ZuzAvazaMotion::cmd_autostop(const QStringList &)
 {
     link_pause();
     RunGcode(QStringLiteral("M200\n"));
+    EventLog::note(QStringLiteral("work_stop"));
     emit m_trans->update_print_stopwork();
     Qml_cmd(QStringLiteral("ResetE05Count"));
 }
@@ -603,11 +607,13 @@ void ZuzAvazaMotion::cmd_E05(const QStringList &f)
         qDebug().noquote() << b;
         RunGcode(b);
         m_nE05Std = 0;
+        EventRecorder::asleep(false);
     } else if (m_nE05Std == 0) {
         const QString b = param(135, QStringLiteral("1"));
         qDebug().noquote() << b;
         RunGcode(b);
         m_nE05Std = 1;
+        EventRecorder::asleep(true);
     } else if (m_pZuzAvazaSerial) {
         // Already asleep: nothing new, just let the link go back to polling.
         m_pZuzAvazaSerial->StartSetTimer();
@@ -633,6 +639,7 @@ void ZuzAvazaMotion::cmd_ResetE05Count(const QStringList &)
     b += param(106, real_text(key_real(QStringLiteral("m_dTemperatureOffset"))));
     RunGcode(b);
     m_nE05Std = 0;
+    EventRecorder::asleep(false);
 }
 
 // ---------------------------------------------------------------- relays and link commands

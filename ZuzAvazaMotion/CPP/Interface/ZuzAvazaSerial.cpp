@@ -1,5 +1,6 @@
 #include "ZuzAvazaSerial.h"
 
+#include "EventLog/EventRecorder.h"
 #include "Platform.h"
 #include "PrintLog.h"
 #include "QmlSignal.h"
@@ -433,7 +434,8 @@ void ZuzAvazaSerial::device_gone()
 
 void ZuzAvazaSerial::on_reconnect()
 {
-    OpenSerial();
+    if (OpenSerial() == 0)
+        EventRecorder::controller_restart(QStringLiteral("line_reopened"));
 }
 
 void ZuzAvazaSerial::on_watch()
@@ -441,7 +443,8 @@ void ZuzAvazaSerial::on_watch()
     if (!QFileInfo::exists(port_location()))
         return;
     m_pWatchTimer->stop();
-    OpenSerial();
+    if (OpenSerial() == 0)
+        EventRecorder::controller_restart(QStringLiteral("line_reopened"));
 }
 
 // ---------------------------------------------------------------- sending
@@ -784,6 +787,7 @@ void ZuzAvazaSerial::apply_status(int number, int value)
             break;
         }
         m_nWorkStd = value;
+        EventRecorder::controller_work_state(value);
         break;
     case 122:
         // One piece per change of the controller's count, whatever the jump. A new value
@@ -809,6 +813,7 @@ void ZuzAvazaSerial::apply_status(int number, int value)
         break;
     case 130:
         emit m_trans->update_zuzavaza_ErrorMsg(value);
+        EventRecorder::controller_error(value);
         break;
     case 143:
         emit m_trans->update_zuzavaza_press(pressure_psi(value));
@@ -894,4 +899,5 @@ void ZuzAvazaSerial::set_stale(bool stale, const QString &why)
     else
         qDebug() << "controller responding again:" << why << "- line was silent for" << silent << "ms";
     m_trans->set_controller_stale(stale);
+    EventRecorder::controller_silent(stale);
 }

@@ -9,8 +9,10 @@
 #include "TestPanel.h"
 #include "global_para.h"
 #include "PressDeck/CPP/Tools/acppmain.h"
+#include "EventLog/EventLog.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -53,6 +55,7 @@ void QmlPanel::start()
     m_main = new RecordingMain;
     m_main->_create_keyring_obj();
     m_main->tool()->set_auto_answer(1);
+    m_main->open_event_log();
     m_main->create_all_obj();
     m_main->_start_thread();
     m_tool = new RecordingTool(this);
@@ -77,6 +80,7 @@ void QmlPanel::expose(QQmlEngine *engine)
     ctx->setContextProperty(QStringLiteral("cpp_tool"), m_tool);
     ctx->setContextProperty(QStringLiteral("cpp_signal"), m_main->m_trans);
     ctx->setContextProperty(QStringLiteral("cpp_log"), m_main->m_log);
+    ctx->setContextProperty(QStringLiteral("event_log"), m_main->events());
     for (BaseModule *m : m_main->modules())
         ctx->setContextProperty(m->module_name(), m);
     ctx->setContextProperty(QStringLiteral("panel"), this);
@@ -123,6 +127,27 @@ void QmlPanel::add_temperature_samples(int measured, int set, int seconds) const
         else
             link->temperature_history().add(measured, set);
     }
+}
+
+void QmlPanel::add_event(const QString &kind, const QString &code, const QString &value, int secondsAgo) const
+{
+    EventLog *log = m_main ? m_main->events() : nullptr;
+    if (!log)
+        return;
+    EventLog::Entry e;
+    e.time = QDateTime::currentDateTime().addSecs(-secondsAgo);
+    e.kind = kind;
+    e.code = code;
+    e.value = value;
+    e.material = QStringLiteral("DTF");
+    e.user = QStringLiteral("Guest");
+    log->add(e);
+}
+
+void QmlPanel::add_events(int count) const
+{
+    for (int i = 1; i <= count; ++i)
+        add_event(QStringLiteral("work_start"), QString(), QString::number(i), count - i);
 }
 
 void QmlPanel::clear_temperature_history() const

@@ -75,6 +75,9 @@ public:
     // degree Celsius); a negative measured value gives silent seconds.
     Q_INVOKABLE void add_temperature_samples(int measured, int set, int seconds) const;
     Q_INVOKABLE void clear_temperature_history() const;
+    // An entry of the event log secondsAgo back; count entries "work_start" 1..count.
+    Q_INVOKABLE void add_event(const QString &kind, const QString &code, const QString &value, int secondsAgo) const;
+    Q_INVOKABLE void add_events(int count) const;
     Q_INVOKABLE QString read_key(const QString &file, const QString &key, const QString &def) const;
     Q_INVOKABLE void write_key(const QString &file, const QString &key, const QString &value) const;
     Q_INVOKABLE bool exists(const QString &path) const;

@@ -100,7 +100,8 @@ UiCase {
         return [
             { tag: "factory date", entry: "productdate", page: "productdate", back: "closeKey" },
             { tag: "problems", entry: "question", page: "question", back: "closeKey" },
-            { tag: "clock", entry: "machinetime", page: "machinetime", back: "closeKey" }
+            { tag: "clock", entry: "machinetime", page: "machinetime", back: "closeKey" },
+            { tag: "event history", entry: "eventHistory", page: "eventHistory", back: "returnKey" }
         ]
     }
     function test_about_entries(row) {
@@ -484,7 +485,8 @@ UiCase {
     function test_usb_export_buttons_data() {
         return [
             { tag: "production", button: "exportProduction", title: "导出产量", info: "已导出 0 天的产量到U盘:\nProduction_" },
-            { tag: "no own materials", button: "exportMaterials", title: "导出材质", info: "没有可导出的自定义材质" }
+            { tag: "no own materials", button: "exportMaterials", title: "导出材质", info: "没有可导出的自定义材质" },
+            { tag: "events", button: "exportEvents", title: "导出事件", info: "已导出 " }
         ]
     }
     function test_usb_export_buttons(row) {
@@ -501,7 +503,60 @@ UiCase {
         closeMessage()
         verify(onPage("UsbView"))
         // What was written is listed at once.
-        compare(page.usb.files.length, row.button === "exportProduction" ? 1 : 0)
+        compare(page.usb.files.length, row.button === "exportMaterials" ? 0 : 1)
+    }
+
+    // ---- event history ----
+
+    function rowTexts(page) {
+        var out = []
+        var items = page.view.contentItem.children
+        for (var i = 0; i < items.length; ++i) {
+            if (items[i].objectName.indexOf("row_") !== 0)
+                continue
+            var n = parseInt(items[i].objectName.substring(4), 10)
+            out[n] = findChild(items[i], "kind").text + "|" + findChild(items[i], "detail").text
+        }
+        return out
+    }
+
+    function test_event_history_newest_first_with_filters() {
+        panel.add_event("alarm", "E02", "", 8 * 86400)
+        panel.add_event("alarm", "E01", "", 3 * 86400)
+        panel.add_event("alarm_end", "E01", "75", 3 * 86400 - 75)
+        panel.add_event("work_start", "", "", 600)
+        panel.add_event("estop", "estop", "", 300)
+        panel.add_event("alarm", "E01", "", 60)
+        var page = open("AboutMachine/eventHistory")
+        var all = page.events.count
+        tryVerify(function() { return rowTexts(page)[0] !== undefined })
+        compare(rowTexts(page).slice(0, 4), ["报警|E01", "急停|", "开始工作|", "报警解除|E01  持续 1:15"])
+        mouseClick(part(page, "filter_alarms"))
+        tryVerify(function() { return rowTexts(page)[2] === "报警解除|E01  持续 1:15" })
+        compare(rowTexts(page).slice(0, 5), ["报警|E01", "急停|", "报警解除|E01  持续 1:15", "报警|E01", "报警|E02"])
+        mouseClick(part(page, "filter_work"))
+        tryVerify(function() { return rowTexts(page)[0] === "开始工作|" })
+        verify(page.events.count < all)
+        mouseClick(part(page, "filter_all"))
+        tryCompare(page.events, "count", all)
+        // Within the week: E01 twice, the emergency stop once; E02 is older.
+        var counts = part(page, "alarmCounts").text
+        verify(counts.indexOf("近7天报警次数: E01 ×2   ") === 0, counts)
+        verify(counts.indexOf("急停 ×1") > 0 && counts.indexOf("E02") < 0, counts)
+        // A new entry shows at once, on top.
+        panel.add_event("work_stop", "", "", 0)
+        tryVerify(function() { return rowTexts(page)[0] === "停止工作|" })
+    }
+
+    function test_event_history_makes_only_visible_rows() {
+        panel.add_events(10000)
+        var page = open("AboutMachine/eventHistory")
+        compare(page.events.count, 10000)
+        tryVerify(function() { return rowTexts(page).length > 0 })
+        var made = page.view.contentItem.children.length
+        verify(made < 30, made)
+        page.view.positionViewAtEnd()
+        tryVerify(function() { return rowTexts(page)[9999] !== undefined })
     }
 
     function test_usb_import_page() {

@@ -21,7 +21,8 @@ SettingListPage {
             { name: "productdate", text: qsTr("出厂日期") },
             { name: "version", text: qsTr("软件版本") },
             { name: "question", text: qsTr("常见问题") },
-            { name: "machinetime", text: qsTr("系统日期时间") }
+            { name: "machinetime", text: qsTr("系统日期时间") },
+            { name: "eventHistory", text: qsTr("事件记录") }
         ]
         SettingEntry {
             objectName: modelData.name

@@ -69,6 +69,10 @@ QtObject {
         cpp_tool.send_cmd("param_mge", "Qml##export_materials")
         refresh()
     }
+    function exportEvents() {
+        cpp_tool.send_cmd("param_mge", "Qml##export_events")
+        refresh()
+    }
     function importMaterials() {
         show_qml("qrc:/ZuzAvaza_new/Design/Application/UsbView/UsbImport.qml", m_root)
     }

@@ -28,7 +28,8 @@ SettingListPage {
                 { name: "updateLanguage", text: qsTr("更新语言包") },
                 { name: "exportProduction", text: qsTr("导出产量") },
                 { name: "exportMaterials", text: qsTr("导出材质") },
-                { name: "importMaterials", text: qsTr("导入材质") }
+                { name: "importMaterials", text: qsTr("导入材质") },
+                { name: "exportEvents", text: qsTr("导出事件") }
             ]
             JButton_Text {
                 objectName: modelData.name
