@@ -1,6 +1,5 @@
 #include "EventLog.h"
 
-#include "EventRecorder.h"
 #include "Platform.h"
 #include "atomic_file.h"
 #include "global_para.h"
@@ -19,6 +18,7 @@
 
 namespace {
 EventLog *g_log = nullptr;
+quint64 g_runs = 0;
 
 const char kTimeFormat[] = "yyyy-MM-dd HH:mm:ss";
 const int kFields = 6;
@@ -71,6 +71,11 @@ EventLog::~EventLog()
 EventLog *EventLog::instance()
 {
     return g_log;
+}
+
+quint64 EventLog::runs()
+{
+    return g_runs;
 }
 
 QString EventLog::panel_folder()
@@ -162,7 +167,7 @@ QString EventLog::open()
     write_session(QStringLiteral("running"));
     m_open = true;
     g_log = this;
-    EventRecorder::reset();
+    ++g_runs;
     note(QStringLiteral("start"), previous, QStringLiteral(PRESSDECK_VERSION));
     return previous;
 }

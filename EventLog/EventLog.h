@@ -47,6 +47,8 @@ public:
 
     // The log of this program, nullptr when none is open (module tests).
     static EventLog *instance();
+    // Rises with every open: a new run of the log, whose hooks start from nothing known.
+    static quint64 runs();
     // Adds an entry to the open log, if any, with the material and user in use.
     static void note(const QString &kind, const QString &code = QString(), const QString &value = QString());
     // The same, written at once: for what a reboot or power-off may follow.

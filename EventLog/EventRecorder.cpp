@@ -18,6 +18,7 @@ struct State {
     Span sleep;
 };
 State g_state;
+quint64 g_run = 0;   // the log run g_state belongs to
 
 QString alarm_code(int code)
 {
@@ -34,7 +35,14 @@ QString seconds_since(const QDateTime &since)
 void change(Span &span, const QString &code, const QString &begin, const QString &end)
 {
     EventLog *log = EventLog::instance();
-    if (!log || span.code == code)
+    if (!log)
+        return;
+    if (g_run != EventLog::runs()) {
+        // A log opened anew: nothing is known to be on.
+        g_state = State();
+        g_run = EventLog::runs();
+    }
+    if (span.code == code)
         return;
     if (!span.code.isEmpty())
         EventLog::note(end, span.code, seconds_since(span.since));

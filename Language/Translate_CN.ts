@@ -300,6 +300,10 @@
         <source>软件</source>
         <translation>软件</translation>
     </message>
+    <message>
+        <source>设定值丢失，已重新下载</source>
+        <translation>设定值丢失，已重新下载</translation>
+    </message>
 </context>
 <context>
     <name>InstructionPage</name>

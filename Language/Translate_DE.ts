@@ -300,6 +300,10 @@
         <source>软件</source>
         <translation>Software</translation>
     </message>
+    <message>
+        <source>设定值丢失，已重新下载</source>
+        <translation>Sollwert verloren, neu übertragen</translation>
+    </message>
 </context>
 <context>
     <name>InstructionPage</name>

@@ -300,6 +300,10 @@
         <source>软件</source>
         <translation>software</translation>
     </message>
+    <message>
+        <source>设定值丢失，已重新下载</source>
+        <translation>Set point lost, downloaded again</translation>
+    </message>
 </context>
 <context>
     <name>InstructionPage</name>

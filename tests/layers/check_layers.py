@@ -15,12 +15,14 @@ FRAME = 'AppMainFram'
 ALLOWED = {
     'Platform': [],
     FRAME: ['Platform'],
-    'ParamMge': [FRAME, 'Platform'],
-    'ZuzAvazaMotion': [FRAME, 'Platform'],
+    # The event log is a service beside the frame that every module writes to.
+    'EventLog': [FRAME, 'Platform'],
+    'ParamMge': [FRAME, 'Platform', 'EventLog'],
+    'ZuzAvazaMotion': [FRAME, 'Platform', 'EventLog'],
     # Telemetry listens to the link, read-only.
-    'Telemetry': [FRAME, 'Platform', 'ZuzAvazaMotion/CPP/Interface/ZuzAvazaSerial.h'],
+    'Telemetry': [FRAME, 'Platform', 'EventLog', 'ZuzAvazaMotion/CPP/Interface/ZuzAvazaSerial.h'],
     # The application object wires every module.
-    'PressDeck': [FRAME, 'Platform', 'ParamMge', 'ZuzAvazaMotion', 'Telemetry'],
+    'PressDeck': [FRAME, 'Platform', 'EventLog', 'ParamMge', 'ZuzAvazaMotion', 'Telemetry'],
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -840,6 +840,8 @@ void ZuzAvazaSerial::check_setpoint(int reported)
         return;
     if (m_lastResync.isValid() && m_lastResync.elapsed() < kResyncGapMs)
         return;
+    // A controller that lost its set point has restarted without the line noticing.
+    EventRecorder::controller_restart(QStringLiteral("setpoint_lost"));
     ask_resync(QStringLiteral("the controller reports set point %1 instead of %2")
                    .arg(reported)
                    .arg(m_dSetpointHeld));

@@ -102,8 +102,8 @@ QtObject {
         case "language": return r.value
         // The kind says it all; their codes are for the file and the counts.
         case "estop":
-        case "silence":
-        case "controller_restart": return ""
+        case "silence": return ""
+        case "controller_restart": return r.code === "setpoint_lost" ? qsTr("设定值丢失，已重新下载") : ""
         default: return r.code
         }
     }
