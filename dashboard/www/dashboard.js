@@ -90,7 +90,7 @@
       return null;
     }
     p = {
-      name: name, status: '', seen: 0, state: null, today: null,
+      name: name, status: '', seen: 0, dataAt: 0, state: null, today: null,
       alarm: 0, emergency: false, history: [], fromEvents: false,
       sparkT: new Float64Array(SPARK_POINTS), sparkV: new Float32Array(SPARK_POINTS),
       sparkHead: 0, sparkN: 0, dirty: true, shown: {}, el: makeTile(name)
@@ -187,6 +187,8 @@
     if (!p)
       return;
     p.seen = now;
+    if (kind !== 'status')
+      p.dataAt = now;
     if (kind === 'status')
       p.status = text;
     else if (kind === 'state')
@@ -230,10 +232,11 @@
     el(todayBox, 'span').textContent = 'today ';
     var today = el(todayBox, 'span', 'today');
     var material = el(row, 'span', 'material');
+    var seen = el(tile, 'div', 'seen');
     var alarm = el(tile, 'div', 'alarm');
     var history = el(tile, 'ul', 'history');
     return { tile: tile, badge: badge, temp: temp, svg: svg, setLine: setLine, line: line,
-             today: today, material: material, alarm: alarm, history: history };
+             today: today, material: material, seen: seen, alarm: alarm, history: history };
   }
 
   var collator = new Intl.Collator(undefined, { numeric: true, sensitivity: 'base' });
@@ -279,6 +282,8 @@
     });
     set(p, 'today', p.today === null ? '–' : String(p.today), function (v) { e.today.textContent = v; });
     set(p, 'material', typeof s.material === 'string' ? s.material.slice(0, 40) : '', function (v) { e.material.textContent = v; });
+    // Values of an offline press are its last known ones: say from when.
+    set(p, 'seen', cls === 'offline' && p.dataAt ? 'last data ' + clock(p.dataAt) : '', function (v) { e.seen.textContent = v; });
     var alarm = '';
     if (cls !== 'offline' && (p.emergency || p.alarm !== 0))
       alarm = alarmText(p.alarm, p.emergency);
