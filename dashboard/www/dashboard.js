@@ -32,6 +32,7 @@
   var lang = chooseLanguage();
   var flushTimer = 0;
   var refused = 0;
+  var decoder = new TextDecoder();
 
   document.getElementById('prefix').textContent = PREFIX + '/';
 
@@ -177,7 +178,7 @@
     }
     if (payload.length > MAX_PAYLOAD)
       return;
-    var text = new TextDecoder().decode(payload);
+    var text = decoder.decode(payload);
     var now = Date.now();
     var data = null;
     if (kind !== 'status') {
