@@ -14,11 +14,14 @@ PACKAGES=(
   qml-module-qttest
   fonts-noto-cjk fonttools
   xvfb xauth
+  chromium nodejs npm
   "$@"
 )
 
 missing=()
 for p in "${PACKAGES[@]}"; do
+  # A node from elsewhere (NodeSource) brings its own npm and conflicts with Debian's.
+  if [ "$p" = npm ] && command -v npm >/dev/null; then continue; fi
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
