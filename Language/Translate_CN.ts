@@ -242,6 +242,18 @@
         <source>设定产量</source>
         <translation>设定产量</translation>
     </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1(Lv)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1(S)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1(psi)</translation>
+    </message>
 </context>
 <context>
     <name>LoginPasswordKeyboard</name>
@@ -581,8 +593,8 @@
         <translation>光栅已关闭</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>工作速度已设定</translation>
+        <source>移动速度已设定</source>
+        <translation>移动速度已设定</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
@@ -657,16 +669,16 @@
         <translation>升级软件</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>升级文件不存在，请检查.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>升级文件不存在，请检查。</translation>
     </message>
     <message>
         <source>升级语言包</source>
         <translation>升级语言包</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>升级语言包不存在，请检查.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>升级语言包不存在，请检查。</translation>
     </message>
 </context>
 <context>
@@ -797,12 +809,22 @@
         <source>用户</source>
         <translation>用户</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Guest</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
     <message>
         <source>用户名称</source>
         <translation>用户名称</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>User</translation>
     </message>
 </context>
 <context>
@@ -917,6 +939,13 @@
     </message>
 </context>
 <context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1S</translation>
+    </message>
+</context>
+<context>
     <name>ainfraredset</name>
     <message>
         <source>红外设置</source>
@@ -1009,8 +1038,8 @@
         <translation>系统日期时间设置</translation>
     </message>
     <message>
-        <source>日期年</source>
-        <translation>日期年</translation>
+        <source>年</source>
+        <translation>年</translation>
     </message>
     <message>
         <source>月</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>常见问题</source>
-        <translation>Häufige Fehler</translation>
+        <translation>Häufige Störungen</translation>
     </message>
     <message>
         <source>系统日期时间</source>
@@ -117,7 +117,7 @@
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation>Parameter</translation>
+        <translation>Maschinenparameter</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Zähler löschen</translation>
+        <translation>Zähler nullen</translation>
     </message>
     <message>
         <source>保存参数</source>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation>Solltemperatur ℉</translation>
+        <translation>Solltemperatur (℉)</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation>Solltemperatur ℃</translation>
+        <translation>Solltemperatur (℃)</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation>Presszeit S</translation>
+        <translation>Presszeit (s)</translation>
     </message>
     <message>
         <source>压力设定</source>
@@ -241,6 +241,18 @@
     <message>
         <source>设定产量</source>
         <translation>Sollstückzahl</translation>
+    </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1 (1–7)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1 (s)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1 (psi)</translation>
     </message>
 </context>
 <context>
@@ -261,7 +273,7 @@
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation>Startseite</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>DTF</source>
@@ -555,7 +567,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Werkseinstellungen</translation>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>温度曲线</source>
@@ -566,7 +578,7 @@
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Werkseinstellungen</translation>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
@@ -581,8 +593,8 @@
         <translation>Lichtvorhang ausgeschaltet</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>Geschwindigkeit eingestellt</translation>
+        <source>移动速度已设定</source>
+        <translation>Fahrgeschwindigkeit eingestellt</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
@@ -598,11 +610,11 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Zähler löschen</translation>
+        <translation>Zähler nullen</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Statistik wirklich löschen?</translation>
+        <translation>Zähler wirklich nullen?</translation>
     </message>
 </context>
 <context>
@@ -657,16 +669,16 @@
         <translation>Software-Update</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>Die Update-Datei fehlt. Bitte prüfen.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>Keine Update-Datei gefunden. Bitte USB-Stick prüfen.</translation>
     </message>
     <message>
         <source>升级语言包</source>
-        <translation>Sprachpaket-Update</translation>
+        <translation>Sprachen-Update</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>Das Sprachpaket fehlt. Bitte prüfen.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>Kein Sprachpaket gefunden. Bitte USB-Stick prüfen.</translation>
     </message>
 </context>
 <context>
@@ -797,12 +809,22 @@
         <source>用户</source>
         <translation>Benutzer</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Gast</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
     <message>
         <source>用户名称</source>
         <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>Benutzer</translation>
     </message>
 </context>
 <context>
@@ -821,15 +843,15 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Motor überlastet, Antrieb meldet Alarm</translation>
+        <translation>E07: Motor überlastet, Antriebsregler meldet Alarm</translation>
     </message>
     <message>
         <source>复位</source>
-        <translation>Quittieren</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>请复位后再操作：点按键【←】进行复位。</source>
-        <translation>Bitte vor dem Weiterarbeiten quittieren: Taste [←] drücken.</translation>
+        <translation>Vor dem Weiterarbeiten zurücksetzen: Taste [←] drücken.</translation>
     </message>
     <message>
         <source>模式选择</source>
@@ -917,6 +939,13 @@
     </message>
 </context>
 <context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>ainfraredset</name>
     <message>
         <source>红外设置</source>
@@ -962,11 +991,11 @@
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation>Fahrgeschwindigkeit (Lv1-7)</translation>
+        <translation>Fahrgeschwindigkeit (Stufe 1–7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation>Fahrverzögerung (S)</translation>
+        <translation>Fahrverzögerung (s)</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1038,7 @@
         <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
-        <source>日期年</source>
+        <source>年</source>
         <translation>Jahr</translation>
     </message>
     <message>
@@ -1082,7 +1111,7 @@
     <name>question</name>
     <message>
         <source>常见问题</source>
-        <translation>Häufige Fehler</translation>
+        <translation>Häufige Störungen</translation>
     </message>
     <message>
         <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
@@ -1098,7 +1127,7 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Motor überlastet, Antrieb meldet Alarm</translation>
+        <translation>E07: Motor überlastet, Antriebsregler meldet Alarm</translation>
     </message>
 </context>
 <context>

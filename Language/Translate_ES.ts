@@ -5,7 +5,7 @@
     <name>AboutMachine</name>
     <message>
         <source>关于本机</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca de la máquina</translation>
     </message>
     <message>
         <source>软件版本</source>
@@ -28,7 +28,7 @@
     <name>AdminLockBar</name>
     <message>
         <source>密码</source>
-        <translation>Clave</translation>
+        <translation>Contraseña</translation>
     </message>
 </context>
 <context>
@@ -46,15 +46,15 @@
     <name>ApplicationState</name>
     <message>
         <source>删除材质</source>
-        <translation>Borrar material</translation>
+        <translation>Eliminar material</translation>
     </message>
     <message>
         <source>材质名称含有无效字符，无法删除</source>
-        <translation>El nombre del material tiene caracteres no válidos; no se puede borrar aquí.</translation>
+        <translation>El nombre del material tiene caracteres no válidos; no se puede eliminar aquí.</translation>
     </message>
     <message>
         <source>请您确认是否删除该材质？</source>
-        <translation>¿Borrar este material?</translation>
+        <translation>¿Eliminar este material?</translation>
     </message>
     <message>
         <source>材质名称错误</source>
@@ -117,7 +117,7 @@
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation>Parámetros</translation>
+        <translation>Parámetros de máquina</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Borrar totales</translation>
+        <translation>Totales a cero</translation>
     </message>
     <message>
         <source>保存参数</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>注销</source>
-        <translation>Borrar cuenta</translation>
+        <translation>Eliminar cuenta</translation>
     </message>
     <message>
         <source>重置参数</source>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation>Ajustar temperatura ℉</translation>
+        <translation>Ajustar temperatura (℉)</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation>Ajustar temperatura ℃</translation>
+        <translation>Ajustar temperatura (℃)</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation>Ajustar tiempo S</translation>
+        <translation>Ajustar tiempo (s)</translation>
     </message>
     <message>
         <source>压力设定</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>移动速度</source>
-        <translation>Vel. de traslado</translation>
+        <translation>Velocidad de traslado</translation>
     </message>
     <message>
         <source>移动延时</source>
@@ -241,6 +241,18 @@
     <message>
         <source>设定产量</source>
         <translation>Ajustar cantidad</translation>
+    </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1 (1–7)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1 (s)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1 (psi)</translation>
     </message>
 </context>
 <context>
@@ -261,7 +273,7 @@
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation>Principal</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>DTF</source>
@@ -301,7 +313,7 @@
     </message>
     <message>
         <source>关于本机</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca de la máquina</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -361,7 +373,7 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Exportar piezas</translation>
+        <translation>Exportar recuento</translation>
     </message>
     <message>
         <source>未找到U盘</source>
@@ -555,7 +567,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Valores de fábrica</translation>
+        <translation>Restablecer valores de fábrica</translation>
     </message>
     <message>
         <source>温度曲线</source>
@@ -566,11 +578,11 @@
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Valores de fábrica</translation>
+        <translation>Restablecer valores de fábrica</translation>
     </message>
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation>Se borrarán todos los usuarios y ajustes. ¿Restablecer los valores de fábrica?</translation>
+        <translation>Se eliminarán todos los usuarios y ajustes. ¿Restablecer los valores de fábrica?</translation>
     </message>
     <message>
         <source>光栅已打开</source>
@@ -581,12 +593,12 @@
         <translation>Cortina óptica desactivada</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>Velocidad ajustada</translation>
+        <source>移动速度已设定</source>
+        <translation>Velocidad de traslado ajustada</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
-        <translation>Retardo ajustado</translation>
+        <translation>Retardo de traslado ajustado</translation>
     </message>
     <message>
         <source>切换语言</source>
@@ -598,18 +610,18 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Borrar totales</translation>
+        <translation>Totales a cero</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>¿Borrar las estadísticas?</translation>
+        <translation>¿Poner los totales a cero?</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation>Confirmar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -635,7 +647,7 @@
     </message>
     <message>
         <source>全选</source>
-        <translation>Elegir todos</translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -657,16 +669,16 @@
         <translation>Actualizar software</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>No se encuentra el archivo de actualización. Compruébelo.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>No se encuentra el archivo de actualización. Compruebe la memoria USB.</translation>
     </message>
     <message>
         <source>升级语言包</source>
         <translation>Actualizar idiomas</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>No se encuentra el paquete de idiomas. Compruébelo.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>No se encuentra el paquete de idiomas. Compruebe la memoria USB.</translation>
     </message>
 </context>
 <context>
@@ -689,7 +701,7 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Exportar piezas</translation>
+        <translation>Exportar recuento</translation>
     </message>
     <message>
         <source>导出材质</source>
@@ -780,11 +792,11 @@
     </message>
     <message>
         <source>删除用户</source>
-        <translation>Borrar usuario</translation>
+        <translation>Eliminar usuario</translation>
     </message>
     <message>
         <source>请您确认是否删除该用户？</source>
-        <translation>¿Borrar este usuario?</translation>
+        <translation>¿Eliminar este usuario?</translation>
     </message>
     <message>
         <source>该用户不存在</source>
@@ -797,12 +809,22 @@
         <source>用户</source>
         <translation>Usuarios</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Invitado</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
     <message>
         <source>用户名称</source>
         <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>Usuario</translation>
     </message>
 </context>
 <context>
@@ -821,7 +843,7 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Sobrecarga del motor, alarma del driver</translation>
+        <translation>E07: Sobrecarga del motor, alarma del variador</translation>
     </message>
     <message>
         <source>复位</source>
@@ -874,7 +896,7 @@
     </message>
     <message>
         <source>删除第</source>
-        <translation>¿Borrar el preajuste de tiempo </translation>
+        <translation>¿Eliminar el tiempo preajustado de la etapa </translation>
     </message>
     <message>
         <source>段预设时间?</source>
@@ -894,7 +916,7 @@
     </message>
     <message>
         <source>分开计数</source>
-        <translation>Separar</translation>
+        <translation>Separados</translation>
     </message>
 </context>
 <context>
@@ -914,6 +936,13 @@
     <message>
         <source>全自动</source>
         <translation>Automático</translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -962,11 +991,11 @@
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation>Velocidad de traslado (Lv1-7)</translation>
+        <translation>Velocidad de traslado (nivel 1–7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation>Retardo de traslado (S)</translation>
+        <translation>Retardo de traslado (s)</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1038,7 @@
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <source>日期年</source>
+        <source>年</source>
         <translation>Año</translation>
     </message>
     <message>
@@ -1098,7 +1127,7 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Sobrecarga del motor, alarma del driver</translation>
+        <translation>E07: Sobrecarga del motor, alarma del variador</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     <name>AdminLockBar</name>
     <message>
         <source>密码</source>
-        <translation>Code</translation>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
@@ -117,7 +117,7 @@
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation>Paramètres</translation>
+        <translation>Paramètres machine</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>全功率温差</source>
-        <translation>Écart pleine puiss.</translation>
+        <translation>Écart pleine charge</translation>
     </message>
     <message>
         <source>校准行程</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>RAZ totaux</translation>
+        <translation>Totaux à zéro</translation>
     </message>
     <message>
         <source>保存参数</source>
@@ -156,11 +156,11 @@
     </message>
     <message>
         <source>注销</source>
-        <translation>Supprimer compte</translation>
+        <translation>Supprimer le compte</translation>
     </message>
     <message>
         <source>重置参数</source>
-        <translation>Réinit. paramètres</translation>
+        <translation>Réinitialiser les paramètres</translation>
     </message>
     <message>
         <source>修改信息</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>修改密码</source>
-        <translation>Changer mot de passe</translation>
+        <translation>Changer le mot de passe</translation>
     </message>
 </context>
 <context>
@@ -216,19 +216,19 @@
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation>Consigne temp. ℉</translation>
+        <translation>Température (℉)</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation>Consigne temp. ℃</translation>
+        <translation>Température (℃)</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation>Temps de pressage S</translation>
+        <translation>Temps de pressage (s)</translation>
     </message>
     <message>
         <source>压力设定</source>
-        <translation>Réglage pression</translation>
+        <translation>Pression</translation>
     </message>
     <message>
         <source>移动速度</source>
@@ -236,11 +236,23 @@
     </message>
     <message>
         <source>移动延时</source>
-        <translation>Délai déplacement</translation>
+        <translation>Délai de déplacement</translation>
     </message>
     <message>
         <source>设定产量</source>
         <translation>Quantité cible</translation>
+    </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1 (1–7)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1 (s)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1 (psi)</translation>
     </message>
 </context>
 <context>
@@ -261,7 +273,7 @@
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation>Écran principal</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>DTF</source>
@@ -285,7 +297,7 @@
     </message>
     <message>
         <source>金属板</source>
-        <translation>Plaque métal</translation>
+        <translation>Plaque de métal</translation>
     </message>
     <message>
         <source>石板</source>
@@ -293,7 +305,7 @@
     </message>
     <message>
         <source>添加材质</source>
-        <translation>Ajouter matériau</translation>
+        <translation>Ajouter un matériau</translation>
     </message>
     <message>
         <source>操作指南</source>
@@ -386,7 +398,7 @@
     <message>
         <source>已导出 %1 天的产量到U盘:
 %2</source>
-        <translation>Production de %1 jour(s) exportée sur la clé USB :
+        <translation>Production de %1 jour(s) exportée sur la clé USB&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -400,7 +412,7 @@
     <message>
         <source>已导出 %1 个材质到U盘:
 %2</source>
-        <translation>%1 matériau(x) exporté(s) sur la clé USB :
+        <translation>%1 matériau(x) exporté(s) sur la clé USB&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -421,7 +433,7 @@
     </message>
     <message>
         <source>数值超出范围: %1</source>
-        <translation>valeur hors limites : %1</translation>
+        <translation>valeur hors limites&#xa0;: %1</translation>
     </message>
     <message>
         <source>保存失败</source>
@@ -433,7 +445,7 @@
     </message>
     <message>
         <source>当前材质名称已存在，是否覆盖？</source>
-        <translation>Un matériau de ce nom existe déjà. Le remplacer ?</translation>
+        <translation>Un matériau de ce nom existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>已导入 %1 个材质</source>
@@ -441,7 +453,7 @@
     </message>
     <message>
         <source>未导入:</source>
-        <translation>Non importés :</translation>
+        <translation>Non importés&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -486,7 +498,7 @@
     </message>
     <message>
         <source>设置产量</source>
-        <translation>Régler quantité</translation>
+        <translation>Régler la quantité</translation>
     </message>
     <message>
         <source>切换非产量模式</source>
@@ -547,7 +559,7 @@
     </message>
     <message>
         <source>产量设置</source>
-        <translation>Objectif production</translation>
+        <translation>Objectif de production</translation>
     </message>
     <message>
         <source>蜂鸣设置</source>
@@ -555,7 +567,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Réglages d&apos;usine</translation>
+        <translation>Rétablir les réglages d&apos;usine</translation>
     </message>
     <message>
         <source>温度曲线</source>
@@ -566,7 +578,7 @@
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Réglages d&apos;usine</translation>
+        <translation>Rétablir les réglages d&apos;usine</translation>
     </message>
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
@@ -581,8 +593,8 @@
         <translation>Barrière optique désactivée</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>Vitesse de travail réglée</translation>
+        <source>移动速度已设定</source>
+        <translation>Vitesse de déplacement réglée</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
@@ -594,22 +606,22 @@
     </message>
     <message>
         <source>请确认是否切换语言？</source>
-        <translation>Confirmer le changement de langue&#xa0;?</translation>
+        <translation>Changer de langue ?</translation>
     </message>
     <message>
         <source>累计清零</source>
-        <translation>RAZ totaux</translation>
+        <translation>Totaux à zéro</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Remettre les statistiques à zéro&#xa0;?</translation>
+        <translation>Remettre les totaux à zéro ?</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation>Confirmer</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -635,7 +647,7 @@
     </message>
     <message>
         <source>全选</source>
-        <translation>Tout choisir</translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -657,16 +669,16 @@
         <translation>Mise à jour logiciel</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>Fichier de mise à jour introuvable, veuillez vérifier.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>Fichier de mise à jour introuvable. Vérifiez la clé USB.</translation>
     </message>
     <message>
         <source>升级语言包</source>
         <translation>Mise à jour langues</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>Pack de langues introuvable, veuillez vérifier.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>Pack de langues introuvable. Vérifiez la clé USB.</translation>
     </message>
 </context>
 <context>
@@ -768,7 +780,7 @@
     </message>
     <message>
         <source>重置参数</source>
-        <translation>Réinit. paramètres</translation>
+        <translation>Réinitialiser les paramètres</translation>
     </message>
     <message>
         <source>重置参数失败</source>
@@ -797,12 +809,22 @@
         <source>用户</source>
         <translation>Utilisateurs</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Invité</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
     <message>
         <source>用户名称</source>
         <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>Utilisateur</translation>
     </message>
 </context>
 <context>
@@ -870,7 +892,7 @@
     <name>ZuzAvazaWork</name>
     <message>
         <source>取消倒计时</source>
-        <translation>Annuler décompte</translation>
+        <translation>Annuler le décompte</translation>
     </message>
     <message>
         <source>删除第</source>
@@ -894,7 +916,7 @@
     </message>
     <message>
         <source>分开计数</source>
-        <translation>Séparé</translation>
+        <translation>Séparés</translation>
     </message>
 </context>
 <context>
@@ -909,11 +931,18 @@
     </message>
     <message>
         <source>半自动</source>
-        <translation>Semi-auto</translation>
+        <translation>Semi-automatique</translation>
     </message>
     <message>
         <source>全自动</source>
-        <translation>Tout auto</translation>
+        <translation>Automatique</translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -962,11 +991,11 @@
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation>Vitesse déplacement (Lv1-7)</translation>
+        <translation>Vitesse de déplacement (niveau 1 à 7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation>Délai déplacement (S)</translation>
+        <translation>Délai de déplacement (s)</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1038,7 @@
         <translation>Date et heure système</translation>
     </message>
     <message>
-        <source>日期年</source>
+        <source>年</source>
         <translation>Année</translation>
     </message>
     <message>
@@ -1052,7 +1081,7 @@
     <name>productdate</name>
     <message>
         <source>出厂日期</source>
-        <translation>Date fabr.</translation>
+        <translation>Date de fabrication</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1063,7 +1092,7 @@
     <name>productionsetting</name>
     <message>
         <source>产量设置</source>
-        <translation>Objectif production</translation>
+        <translation>Objectif de production</translation>
     </message>
     <message>
         <source>启用产量设置</source>
@@ -1075,7 +1104,7 @@
     </message>
     <message>
         <source>设置产量</source>
-        <translation>Régler quantité</translation>
+        <translation>Régler la quantité</translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,7 @@
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation>Parametry</translation>
+        <translation>Parametry maszyny</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation>Ustaw temperaturę ℉</translation>
+        <translation>Ustaw temperaturę (℉)</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation>Ustaw temperaturę ℃</translation>
+        <translation>Ustaw temperaturę (℃)</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation>Ustaw czas S</translation>
+        <translation>Ustaw czas (s)</translation>
     </message>
     <message>
         <source>压力设定</source>
@@ -241,6 +241,18 @@
     <message>
         <source>设定产量</source>
         <translation>Ustaw ilość</translation>
+    </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1 (1–7)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1 (s)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1 (psi)</translation>
     </message>
 </context>
 <context>
@@ -261,7 +273,7 @@
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation>Ekran główny</translation>
+        <translation>Ogólny</translation>
     </message>
     <message>
         <source>DTF</source>
@@ -555,7 +567,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Ustawienia fabryczne</translation>
+        <translation>Przywróć ustawienia fabryczne</translation>
     </message>
     <message>
         <source>温度曲线</source>
@@ -566,7 +578,7 @@
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Ustawienia fabryczne</translation>
+        <translation>Przywróć ustawienia fabryczne</translation>
     </message>
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
@@ -581,8 +593,8 @@
         <translation>Kurtyna świetlna wyłączona</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>Ustawiono prędkość pracy</translation>
+        <source>移动速度已设定</source>
+        <translation>Ustawiono prędkość przesuwu</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
@@ -602,14 +614,14 @@
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Wyzerować statystyki?</translation>
+        <translation>Wyzerować liczniki?</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation>Potwierdź</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -657,16 +669,16 @@
         <translation>Aktualizuj program</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>Nie znaleziono pliku aktualizacji, sprawdź nośnik.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>Nie znaleziono pliku aktualizacji. Sprawdź pamięć USB.</translation>
     </message>
     <message>
         <source>升级语言包</source>
         <translation>Aktualizuj języki</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>Nie znaleziono pakietu językowego, sprawdź nośnik.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>Nie znaleziono pakietu językowego. Sprawdź pamięć USB.</translation>
     </message>
 </context>
 <context>
@@ -797,12 +809,22 @@
         <source>用户</source>
         <translation>Użytkownicy</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Gość</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
     <message>
         <source>用户名称</source>
         <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>Operator</translation>
     </message>
 </context>
 <context>
@@ -917,6 +939,13 @@
     </message>
 </context>
 <context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>ainfraredset</name>
     <message>
         <source>红外设置</source>
@@ -962,11 +991,11 @@
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation>Prędkość przesuwu (Lv1-7)</translation>
+        <translation>Prędkość przesuwu (poziom 1–7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation>Opóźnienie przesuwu (S)</translation>
+        <translation>Opóźnienie przesuwu (s)</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1038,7 @@
         <translation>Ustaw datę i godzinę</translation>
     </message>
     <message>
-        <source>日期年</source>
+        <source>年</source>
         <translation>Rok</translation>
     </message>
     <message>

@@ -5,7 +5,7 @@
     <name>AboutMachine</name>
     <message>
         <source>关于本机</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca da máquina</translation>
     </message>
     <message>
         <source>软件版本</source>
@@ -28,7 +28,7 @@
     <name>AdminLockBar</name>
     <message>
         <source>密码</source>
-        <translation>Senha</translation>
+        <translation>Palavra-passe</translation>
     </message>
 </context>
 <context>
@@ -117,7 +117,7 @@
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation>Parâmetros</translation>
+        <translation>Parâmetros da máquina</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Apagar totais</translation>
+        <translation>Totais a zero</translation>
     </message>
     <message>
         <source>保存参数</source>
@@ -182,7 +182,7 @@
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
-        <translation>Guia de uso</translation>
+        <translation>Guia de utilização</translation>
     </message>
     <message>
         <source>文章</source>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation>Definir temperatura ℉</translation>
+        <translation>Definir temperatura (℉)</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation>Definir temperatura ℃</translation>
+        <translation>Definir temperatura (℃)</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation>Definir tempo S</translation>
+        <translation>Definir tempo (s)</translation>
     </message>
     <message>
         <source>压力设定</source>
@@ -232,15 +232,27 @@
     </message>
     <message>
         <source>移动速度</source>
-        <translation>Vel. de movimento</translation>
+        <translation>Vel. de deslocação</translation>
     </message>
     <message>
         <source>移动延时</source>
-        <translation>Atraso de movimento</translation>
+        <translation>Tempo de espera</translation>
     </message>
     <message>
         <source>设定产量</source>
         <translation>Definir quantidade</translation>
+    </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1 (1–7)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1 (s)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1 (psi)</translation>
     </message>
 </context>
 <context>
@@ -261,7 +273,7 @@
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation>Principal</translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>DTF</source>
@@ -297,11 +309,11 @@
     </message>
     <message>
         <source>操作指南</source>
-        <translation>Guia de uso</translation>
+        <translation>Guia de utilização</translation>
     </message>
     <message>
         <source>关于本机</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca da máquina</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -555,7 +567,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Valores de fábrica</translation>
+        <translation>Repor valores de fábrica</translation>
     </message>
     <message>
         <source>温度曲线</source>
@@ -566,7 +578,7 @@
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Valores de fábrica</translation>
+        <translation>Repor valores de fábrica</translation>
     </message>
     <message>
         <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
@@ -581,12 +593,12 @@
         <translation>Cortina de luz desligada</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>Velocidade definida</translation>
+        <source>移动速度已设定</source>
+        <translation>Velocidade de deslocação definida</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
-        <translation>Atraso definido</translation>
+        <translation>Tempo de espera definido</translation>
     </message>
     <message>
         <source>切换语言</source>
@@ -598,18 +610,18 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Apagar totais</translation>
+        <translation>Totais a zero</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Apagar as estatísticas?</translation>
+        <translation>Repor os totais a zero?</translation>
     </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation>Confirmar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -635,11 +647,11 @@
     </message>
     <message>
         <source>全选</source>
-        <translation>Selec. tudo</translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation>Recarregar</translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>导入</source>
@@ -657,16 +669,16 @@
         <translation>Atualizar software</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>O ficheiro de atualização não existe. Verifique.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>Ficheiro de atualização não encontrado. Verifique a pen USB.</translation>
     </message>
     <message>
         <source>升级语言包</source>
         <translation>Atualizar idiomas</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>O pacote de idiomas não existe. Verifique.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>Pacote de idiomas não encontrado. Verifique a pen USB.</translation>
     </message>
 </context>
 <context>
@@ -681,7 +693,7 @@
     </message>
     <message>
         <source>刷新</source>
-        <translation>Recarregar</translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>更新语言包</source>
@@ -797,12 +809,22 @@
         <source>用户</source>
         <translation>Utilizadores</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Convidado</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
     <message>
         <source>用户名称</source>
         <translation>Nome de utilizador</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>Utilizador</translation>
     </message>
 </context>
 <context>
@@ -821,7 +843,7 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Sobrecarga do motor, alarme do driver</translation>
+        <translation>E07: Sobrecarga do motor, alarme do variador</translation>
     </message>
     <message>
         <source>复位</source>
@@ -882,7 +904,7 @@
     </message>
     <message>
         <source>设定:</source>
-        <translation>Definido:</translation>
+        <translation>Definida:</translation>
     </message>
     <message>
         <source>左</source>
@@ -894,7 +916,7 @@
     </message>
     <message>
         <source>分开计数</source>
-        <translation>Separar</translation>
+        <translation>Separados</translation>
     </message>
 </context>
 <context>
@@ -914,6 +936,13 @@
     <message>
         <source>全自动</source>
         <translation>Automático</translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -962,11 +991,11 @@
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation>Velocidade de movimento (Lv1-7)</translation>
+        <translation>Velocidade de deslocação (nível 1–7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation>Atraso de movimento (S)</translation>
+        <translation>Tempo de espera (s)</translation>
     </message>
 </context>
 <context>
@@ -1009,7 +1038,7 @@
         <translation>Data e hora</translation>
     </message>
     <message>
-        <source>日期年</source>
+        <source>年</source>
         <translation>Ano</translation>
     </message>
     <message>
@@ -1098,7 +1127,7 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Sobrecarga do motor, alarme do driver</translation>
+        <translation>E07: Sobrecarga do motor, alarme do variador</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,7 @@ SettingCardPage {
     title: qsTr("系统日期时间设置")
     parentPage: "qrc:/ZuzAvaza_new/Design/Application/AboutMachine/AboutMachine.qml"
 
-    readonly property var labels: [qsTr("日期年"), qsTr("月"), qsTr("日"), qsTr("小时"), qsTr("分"), qsTr("秒")]
+    readonly property var labels: [qsTr("年"), qsTr("月"), qsTr("日"), qsTr("小时"), qsTr("分"), qsTr("秒")]
     property var now: new Date()
     readonly property var startValues: [now.getFullYear(), now.getMonth() + 1, now.getDate(),
                                         now.getHours(), now.getMinutes(), now.getSeconds()]

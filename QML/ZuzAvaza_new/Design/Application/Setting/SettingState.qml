@@ -65,7 +65,7 @@ QtObject {
         motion("Qml##setWorkSpeed##" + v)
         set("m_nNeedSetPara", "0")
         open(machinePage)
-        DKMessage.show("", qsTr("工作速度已设定"))
+        DKMessage.show("", qsTr("移动速度已设定"))
         return v
     }
     function confirmDelay(text) {
