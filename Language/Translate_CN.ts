@@ -581,8 +581,10 @@
         <translation>恢复出厂设置</translation>
     </message>
     <message>
-        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation>将删除全部用户及设置,确定恢复出厂设置吗？</translation>
+        <source>将删除全部用户及设置,
+确定恢复出厂设置吗？</source>
+        <translation>将删除全部用户及设置,
+确定恢复出厂设置吗？</translation>
     </message>
     <message>
         <source>光栅已打开</source>
@@ -830,8 +832,10 @@
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01:温度控头故障,航空插头没插紧或探温棒损坏</translation>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
+        <translation>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>
@@ -917,6 +921,10 @@
     <message>
         <source>分开计数</source>
         <translation>分开计数</translation>
+    </message>
+    <message>
+        <source>%1psi</source>
+        <translation>%1psi</translation>
     </message>
 </context>
 <context>
@@ -1114,8 +1122,10 @@
         <translation>常见问题</translation>
     </message>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01:温度控头故障,航空插头没插紧或探温棒损坏</translation>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
+        <translation>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F</source>

@@ -581,7 +581,8 @@
         <translation>Restablecer valores de fábrica</translation>
     </message>
     <message>
-        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <source>将删除全部用户及设置,
+确定恢复出厂设置吗？</source>
         <translation>Se eliminarán todos los usuarios y ajustes. ¿Restablecer los valores de fábrica?</translation>
     </message>
     <message>
@@ -830,7 +831,8 @@
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Fallo del sensor de temperatura. Conector suelto o sonda dañada</translation>
     </message>
     <message>
@@ -918,6 +920,10 @@
         <source>分开计数</source>
         <translation>Separados</translation>
     </message>
+    <message>
+        <source>%1psi</source>
+        <translation>%1 psi</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaWorkBottomBar</name>
@@ -942,7 +948,7 @@
     <name>ZuzAvazaWorkState</name>
     <message>
         <source>%1S</source>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1120,8 @@
         <translation>Problemas comunes</translation>
     </message>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Fallo del sensor de temperatura. Conector suelto o sonda dañada</translation>
     </message>
     <message>

@@ -581,7 +581,8 @@
         <translation>Rétablir les réglages d&apos;usine</translation>
     </message>
     <message>
-        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <source>将删除全部用户及设置,
+确定恢复出厂设置吗？</source>
         <translation>Tous les utilisateurs et réglages seront supprimés. Rétablir les réglages d&apos;usine&#xa0;?</translation>
     </message>
     <message>
@@ -606,7 +607,7 @@
     </message>
     <message>
         <source>请确认是否切换语言？</source>
-        <translation>Changer de langue ?</translation>
+        <translation>Changer de langue&#xa0;?</translation>
     </message>
     <message>
         <source>累计清零</source>
@@ -614,7 +615,7 @@
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Remettre les totaux à zéro ?</translation>
+        <translation>Remettre les totaux à zéro&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -830,7 +831,8 @@
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01&#xa0;: Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
     </message>
     <message>
@@ -918,6 +920,10 @@
         <source>分开计数</source>
         <translation>Séparés</translation>
     </message>
+    <message>
+        <source>%1psi</source>
+        <translation>%1 psi</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaWorkBottomBar</name>
@@ -942,7 +948,7 @@
     <name>ZuzAvazaWorkState</name>
     <message>
         <source>%1S</source>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1120,8 @@
         <translation>Dépannage</translation>
     </message>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01&#xa0;: Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
     </message>
     <message>

@@ -581,7 +581,8 @@
         <translation>Przywróć ustawienia fabryczne</translation>
     </message>
     <message>
-        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <source>将删除全部用户及设置,
+确定恢复出厂设置吗？</source>
         <translation>Wszyscy użytkownicy i ustawienia zostaną usunięte. Przywrócić ustawienia fabryczne?</translation>
     </message>
     <message>
@@ -830,7 +831,8 @@
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Usterka czujnika temperatury. Luźne złącze lub uszkodzona sonda</translation>
     </message>
     <message>
@@ -918,6 +920,10 @@
         <source>分开计数</source>
         <translation>Osobno</translation>
     </message>
+    <message>
+        <source>%1psi</source>
+        <translation>%1 psi</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaWorkBottomBar</name>
@@ -942,7 +948,7 @@
     <name>ZuzAvazaWorkState</name>
     <message>
         <source>%1S</source>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1120,8 @@
         <translation>Częste problemy</translation>
     </message>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Usterka czujnika temperatury. Luźne złącze lub uszkodzona sonda</translation>
     </message>
     <message>

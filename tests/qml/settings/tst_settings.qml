@@ -567,7 +567,7 @@ UiCase {
         tapEntry(menu, "entry_factoryReset")
         tryVerify(function() { return questions().length === 1 })
         compare(cpp_para.try_get_para("m_strMessageTitle", ""), "恢复出厂设置")
-        compare(cpp_para.try_get_para("m_strMessageInfo", ""), "将删除全部用户及设置,确定恢复出厂设置吗？")
+        compare(cpp_para.try_get_para("m_strMessageInfo", ""), "将删除全部用户及设置,\n确定恢复出厂设置吗？")
         mouseClick(findChild(questions()[0], "button_ok"))
         compare(sent("param_mge"), ["Qml##RestoreDefaultSet"])
         verify(!panel.exists(users + "U1"))

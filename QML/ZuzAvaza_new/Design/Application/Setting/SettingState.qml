@@ -34,7 +34,7 @@ QtObject {
     // ---- menu ----
 
     function askFactoryReset() {
-        DKMessage.ask(qsTr("恢复出厂设置"), qsTr("将删除全部用户及设置,确定恢复出厂设置吗？"),
+        DKMessage.ask(qsTr("恢复出厂设置"), qsTr("将删除全部用户及设置,\n确定恢复出厂设置吗？"),
                       "Qml##RestoreDefaultSet", "param_mge")
     }
 
