@@ -5,7 +5,7 @@
     <name>AboutMachine</name>
     <message>
         <source>关于本机</source>
-        <translation>Acerca de la máquina</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>软件版本</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>关于本机</source>
-        <translation>Acerca de la máquina</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>设定:</source>
-        <translation>Ajuste:</translation>
+        <translation>Consigna:</translation>
     </message>
     <message>
         <source>左</source>

@@ -5,7 +5,7 @@
     <name>AboutMachine</name>
     <message>
         <source>关于本机</source>
-        <translation>Acerca da máquina</translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>软件版本</source>
@@ -182,7 +182,7 @@
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
-        <translation>Guia de utilização</translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>文章</source>
@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>操作指南</source>
-        <translation>Guia de utilização</translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>关于本机</source>
-        <translation>Acerca da máquina</translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>用户信息</source>
