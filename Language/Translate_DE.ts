@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>恢复出厂设置完成,请重新开机!</source>
-        <translation>Werkseinstellungen wiederhergestellt. Bitte Maschine neu starten!</translation>
+        <translation>Auf Werkseinstellungen zurückgesetzt. Bitte Maschine neu starten!</translation>
     </message>
     <message>
         <source>以下用户恢复出厂设置失败:</source>
-        <translation>Zurücksetzen fehlgeschlagen für diese Benutzer:</translation>
+        <translation>Zurücksetzen auf Werkseinstellungen fehlgeschlagen für diese Benutzer:</translation>
     </message>
     <message>
         <source>导出产量</source>
@@ -583,7 +583,7 @@
     <message>
         <source>将删除全部用户及设置,
 确定恢复出厂设置吗？</source>
-        <translation>Alle Benutzer und Einstellungen werden gelöscht. Werkseinstellungen wiederherstellen?</translation>
+        <translation>Alle Benutzer und Einstellungen werden gelöscht. Auf Werkseinstellungen zurücksetzen?</translation>
     </message>
     <message>
         <source>光栅已打开</source>

@@ -583,7 +583,7 @@
     <message>
         <source>将删除全部用户及设置,
 确定恢复出厂设置吗？</source>
-        <translation>All users and settings will be deleted. Restore the factory settings?</translation>
+        <translation>All users and settings will be deleted. Reset to factory settings?</translation>
     </message>
     <message>
         <source>光栅已打开</source>
