@@ -369,6 +369,18 @@
         <source>设定产量</source>
         <translation>设定产量</translation>
     </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1(Lv)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1(S)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1(psi)</translation>
+    </message>
 </context>
 <context>
     <name>LoginPasswordKeyboard</name>
@@ -763,8 +775,10 @@
         <translation>恢复出厂设置</translation>
     </message>
     <message>
-        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation>将删除全部用户及设置,确定恢复出厂设置吗？</translation>
+        <source>将删除全部用户及设置,
+确定恢复出厂设置吗？</source>
+        <translation>将删除全部用户及设置,
+确定恢复出厂设置吗？</translation>
     </message>
     <message>
         <source>光栅已打开</source>
@@ -775,8 +789,8 @@
         <translation>光栅已关闭</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>工作速度已设定</translation>
+        <source>移动速度已设定</source>
+        <translation>移动速度已设定</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
@@ -871,16 +885,16 @@
         <translation>升级软件</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>升级文件不存在，请检查.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>升级文件不存在，请检查。</translation>
     </message>
     <message>
         <source>升级语言包</source>
         <translation>升级语言包</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>升级语言包不存在，请检查.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>升级语言包不存在，请检查。</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1041,11 @@
         <source>用户</source>
         <translation>用户</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Guest</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
@@ -1034,12 +1053,19 @@
         <source>用户名称</source>
         <translation>用户名称</translation>
     </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>User</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01:温度控头故障,航空插头没插紧或探温棒损坏</translation>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
+        <translation>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
@@ -1126,6 +1152,10 @@
         <source>分开计数</source>
         <translation>分开计数</translation>
     </message>
+    <message>
+        <source>%1psi</source>
+        <translation>%1psi</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaWorkBottomBar</name>
@@ -1144,6 +1174,13 @@
     <message>
         <source>全自动</source>
         <translation>全自动</translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1S</translation>
     </message>
 </context>
 <context>
@@ -1266,8 +1303,8 @@
         <translation>系统日期时间设置</translation>
     </message>
     <message>
-        <source>日期年</source>
-        <translation>日期年</translation>
+        <source>年</source>
+        <translation>年</translation>
     </message>
     <message>
         <source>月</source>
@@ -1342,8 +1379,10 @@
         <translation>常见问题</translation>
     </message>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01:温度控头故障,航空插头没插紧或探温棒损坏</translation>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
+        <translation>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>

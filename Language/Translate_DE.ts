@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>常见问题</source>
-        <translation>Häufige Fehler</translation>
+        <translation>Häufige Störungen</translation>
     </message>
     <message>
         <source>系统日期时间</source>
@@ -129,7 +129,7 @@
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation>Parameter</translation>
+        <translation>Maschinenparameter</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Zähler löschen</translation>
+        <translation>Zähler nullen</translation>
     </message>
     <message>
         <source>保存参数</source>
@@ -343,15 +343,15 @@
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation>Solltemperatur ℉</translation>
+        <translation>Solltemperatur (℉)</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation>Solltemperatur ℃</translation>
+        <translation>Solltemperatur (℃)</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation>Presszeit S</translation>
+        <translation>Presszeit (s)</translation>
     </message>
     <message>
         <source>压力设定</source>
@@ -368,6 +368,18 @@
     <message>
         <source>设定产量</source>
         <translation>Sollstückzahl</translation>
+    </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1 (1–7)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1 (s)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1 (psi)</translation>
     </message>
 </context>
 <context>
@@ -388,7 +400,7 @@
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation>Startseite</translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>DTF</source>
@@ -480,11 +492,11 @@
     </message>
     <message>
         <source>恢复出厂设置完成,请重新开机!</source>
-        <translation>Werkseinstellungen wiederhergestellt. Bitte Maschine neu starten!</translation>
+        <translation>Auf Werkseinstellungen zurückgesetzt. Bitte Maschine neu starten!</translation>
     </message>
     <message>
         <source>以下用户恢复出厂设置失败:</source>
-        <translation>Zurücksetzen fehlgeschlagen für diese Benutzer:</translation>
+        <translation>Zurücksetzen auf Werkseinstellungen fehlgeschlagen für diese Benutzer:</translation>
     </message>
     <message>
         <source>导出产量</source>
@@ -749,7 +761,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Werkseinstellungen</translation>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>温度曲线</source>
@@ -760,11 +772,12 @@
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Werkseinstellungen</translation>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
     </message>
     <message>
-        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation>Alle Benutzer und Einstellungen werden gelöscht. Werkseinstellungen wiederherstellen?</translation>
+        <source>将删除全部用户及设置,
+确定恢复出厂设置吗？</source>
+        <translation>Alle Benutzer und Einstellungen werden gelöscht. Auf Werkseinstellungen zurücksetzen?</translation>
     </message>
     <message>
         <source>光栅已打开</source>
@@ -775,8 +788,8 @@
         <translation>Lichtvorhang ausgeschaltet</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>Geschwindigkeit eingestellt</translation>
+        <source>移动速度已设定</source>
+        <translation>Fahrgeschwindigkeit eingestellt</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
@@ -792,11 +805,11 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Zähler löschen</translation>
+        <translation>Zähler nullen</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Statistik wirklich löschen?</translation>
+        <translation>Zähler wirklich nullen?</translation>
     </message>
     <message>
         <source>校准行程</source>
@@ -871,16 +884,16 @@
         <translation>Software-Update</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>Die Update-Datei fehlt. Bitte prüfen.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>Keine Update-Datei gefunden. Bitte USB-Stick prüfen.</translation>
     </message>
     <message>
         <source>升级语言包</source>
-        <translation>Sprachpaket-Update</translation>
+        <translation>Sprachen-Update</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>Das Sprachpaket fehlt. Bitte prüfen.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>Kein Sprachpaket gefunden. Bitte USB-Stick prüfen.</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1040,11 @@
         <source>用户</source>
         <translation>Benutzer</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Gast</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
@@ -1034,11 +1052,17 @@
         <source>用户名称</source>
         <translation>Benutzername</translation>
     </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>Benutzer</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Temperaturfühler defekt. Stecker locker oder Fühler beschädigt</translation>
     </message>
     <message>
@@ -1051,15 +1075,15 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Motor überlastet, Antrieb meldet Alarm</translation>
+        <translation>E07: Motor überlastet, Antriebsregler meldet Alarm</translation>
     </message>
     <message>
         <source>复位</source>
-        <translation>Quittieren</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>请复位后再操作：点按键【←】进行复位。</source>
-        <translation>Bitte vor dem Weiterarbeiten quittieren: Taste [←] drücken.</translation>
+        <translation>Vor dem Weiterarbeiten zurücksetzen: Taste [←] drücken.</translation>
     </message>
     <message>
         <source>模式选择</source>
@@ -1126,6 +1150,10 @@
         <source>分开计数</source>
         <translation>Getrennt</translation>
     </message>
+    <message>
+        <source>%1psi</source>
+        <translation>%1 psi</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaWorkBottomBar</name>
@@ -1144,6 +1172,13 @@
     <message>
         <source>全自动</source>
         <translation>Vollautomatik</translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -1192,11 +1227,11 @@
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation>Fahrgeschwindigkeit (Lv1-7)</translation>
+        <translation>Fahrgeschwindigkeit (Stufe 1–7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation>Fahrverzögerung (S)</translation>
+        <translation>Fahrverzögerung (s)</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1301,7 @@
         <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
-        <source>日期年</source>
+        <source>年</source>
         <translation>Jahr</translation>
     </message>
     <message>
@@ -1339,10 +1374,11 @@
     <name>question</name>
     <message>
         <source>常见问题</source>
-        <translation>Häufige Fehler</translation>
+        <translation>Häufige Störungen</translation>
     </message>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Temperaturfühler defekt. Stecker locker oder Fühler beschädigt</translation>
     </message>
     <message>
@@ -1355,7 +1391,7 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Motor überlastet, Antrieb meldet Alarm</translation>
+        <translation>E07: Motor überlastet, Antriebsregler meldet Alarm</translation>
     </message>
 </context>
 <context>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>出厂日期</source>
-        <translation>Factory date</translation>
+        <translation>Manufacturing date</translation>
     </message>
     <message>
         <source>常见问题</source>
-        <translation>Frequent problems</translation>
+        <translation>Common problems</translation>
     </message>
     <message>
         <source>系统日期时间</source>
@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>材质名称错误</source>
-        <translation>Material name error</translation>
+        <translation>Invalid material name</translation>
     </message>
     <message>
         <source>材质名称不能为空</source>
@@ -129,7 +129,7 @@
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation>Parameter settings</translation>
+        <translation>Machine parameters</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -343,19 +343,19 @@
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation>Set temperature ℉</translation>
+        <translation>Set temperature (℉)</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation>Set temperature ℃</translation>
+        <translation>Set temperature (℃)</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation>Time setting S</translation>
+        <translation>Set time (s)</translation>
     </message>
     <message>
         <source>压力设定</source>
-        <translation>Pressure setting</translation>
+        <translation>Set pressure</translation>
     </message>
     <message>
         <source>移动速度</source>
@@ -368,6 +368,18 @@
     <message>
         <source>设定产量</source>
         <translation>Set quantity</translation>
+    </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1 (1–7)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1 (s)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1 (psi)</translation>
     </message>
 </context>
 <context>
@@ -388,7 +400,7 @@
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation>Main screen</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>DTF</source>
@@ -444,7 +456,7 @@
     </message>
     <message>
         <source>U盘</source>
-        <translation>USB disk</translation>
+        <translation>USB drive</translation>
     </message>
 </context>
 <context>
@@ -476,7 +488,7 @@
     <name>ParamMge</name>
     <message>
         <source>工艺库缺失</source>
-        <translation>Technology library missing</translation>
+        <translation>Preset library missing</translation>
     </message>
     <message>
         <source>恢复出厂设置完成,请重新开机!</source>
@@ -492,7 +504,7 @@
     </message>
     <message>
         <source>未找到U盘</source>
-        <translation>No USB disk found.</translation>
+        <translation>No USB drive found.</translation>
     </message>
     <message>
         <source>日期</source>
@@ -508,12 +520,12 @@
     </message>
     <message>
         <source>写入U盘失败</source>
-        <translation>Writing to the USB disk failed.</translation>
+        <translation>Writing to the USB drive failed.</translation>
     </message>
     <message>
         <source>已导出 %1 天的产量到U盘:
 %2</source>
-        <translation>Production of %1 day(s) exported to the USB disk:
+        <translation>Production of %1 day(s) exported to the USB drive:
 %2</translation>
     </message>
     <message>
@@ -527,7 +539,7 @@
     <message>
         <source>已导出 %1 个材质到U盘:
 %2</source>
-        <translation>%1 material(s) exported to the USB disk:
+        <translation>%1 material(s) exported to the USB drive:
 %2</translation>
     </message>
     <message>
@@ -684,7 +696,7 @@
     </message>
     <message>
         <source>切换非产量模式</source>
-        <translation>Switch off production mode</translation>
+        <translation>Switch off production plan</translation>
     </message>
 </context>
 <context>
@@ -741,7 +753,7 @@
     </message>
     <message>
         <source>产量设置</source>
-        <translation>Production settings</translation>
+        <translation>Production plan</translation>
     </message>
     <message>
         <source>蜂鸣设置</source>
@@ -763,20 +775,21 @@
         <translation>Factory reset</translation>
     </message>
     <message>
-        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation>All users and settings will be deleted. Restore the factory settings?</translation>
+        <source>将删除全部用户及设置,
+确定恢复出厂设置吗？</source>
+        <translation>All users and settings will be deleted. Reset to factory settings?</translation>
     </message>
     <message>
         <source>光栅已打开</source>
-        <translation>Light curtain opened</translation>
+        <translation>Light curtain switched on</translation>
     </message>
     <message>
         <source>光栅已关闭</source>
-        <translation>Light curtain closed</translation>
+        <translation>Light curtain switched off</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>Work speed set</translation>
+        <source>移动速度已设定</source>
+        <translation>Move speed set</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
@@ -788,7 +801,7 @@
     </message>
     <message>
         <source>请确认是否切换语言？</source>
-        <translation>Please confirm switching the language.</translation>
+        <translation>Switch the language?</translation>
     </message>
     <message>
         <source>累计清零</source>
@@ -796,7 +809,7 @@
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Please confirm clearing the statistics.</translation>
+        <translation>Clear the totals?</translation>
     </message>
     <message>
         <source>校准行程</source>
@@ -819,7 +832,7 @@
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation>Confirm</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -857,7 +870,7 @@
     </message>
     <message>
         <source>U盘中没有材质文件</source>
-        <translation>No material files on the USB disk</translation>
+        <translation>No material files on the USB drive</translation>
     </message>
     <message>
         <source>未找到U盘</source>
@@ -868,30 +881,30 @@
     <name>UsbState</name>
     <message>
         <source>升级软件</source>
-        <translation>Upgrade software</translation>
+        <translation>Update software</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>The upgrade file does not exist, please check.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>No update file found. Please check the USB drive.</translation>
     </message>
     <message>
         <source>升级语言包</source>
-        <translation>Upgrade language pack</translation>
+        <translation>Update languages</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>The language pack does not exist, please check.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>No language pack found. Please check the USB drive.</translation>
     </message>
 </context>
 <context>
     <name>UsbView</name>
     <message>
         <source>U盘文件</source>
-        <translation>USB disk files</translation>
+        <translation>USB drive files</translation>
     </message>
     <message>
         <source>升级软件</source>
-        <translation>Upgrade software</translation>
+        <translation>Update software</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -926,7 +939,7 @@
     <name>UserAccounts</name>
     <message>
         <source>用户名错误</source>
-        <translation>User name error</translation>
+        <translation>Invalid user name</translation>
     </message>
     <message>
         <source>用户名不能为空</source>
@@ -982,7 +995,7 @@
     </message>
     <message>
         <source>修改密码错误</source>
-        <translation>Password change error</translation>
+        <translation>Changing the password failed</translation>
     </message>
     <message>
         <source>密码不能为空</source>
@@ -1006,7 +1019,7 @@
     </message>
     <message>
         <source>请您确认是否删除该用户？</source>
-        <translation>Please confirm deleting this user.</translation>
+        <translation>Delete this user?</translation>
     </message>
     <message>
         <source>该用户不存在</source>
@@ -1027,6 +1040,11 @@
         <source>用户</source>
         <translation>Users</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Guest</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
@@ -1034,11 +1052,17 @@
         <source>用户名称</source>
         <translation>User name</translation>
     </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>User</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Temperature sensor fault. The connector is loose or the probe is damaged</translation>
     </message>
     <message>
@@ -1047,11 +1071,11 @@
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation>E05: Sleep mode. After 1 hour without any operation the machine sleeps and stops heating</translation>
+        <translation>E05: Sleep mode. After 1 hour without use the machine goes to sleep and stops heating</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Motor overload, driver alarm</translation>
+        <translation>E07: Motor overload, drive alarm</translation>
     </message>
     <message>
         <source>复位</source>
@@ -1059,7 +1083,7 @@
     </message>
     <message>
         <source>请复位后再操作：点按键【←】进行复位。</source>
-        <translation>Please reset before operating: press the [←] key to reset.</translation>
+        <translation>Reset before going on: press the [←] key.</translation>
     </message>
     <message>
         <source>模式选择</source>
@@ -1067,7 +1091,7 @@
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation>Target quantity reached. Switch to manual mode?</translation>
+        <translation>Planned quantity reached. Switch to manual mode?</translation>
     </message>
     <message>
         <source>挡住光栅请离开</source>
@@ -1075,7 +1099,7 @@
     </message>
     <message>
         <source>设定产量已完成</source>
-        <translation>Set quantity completed</translation>
+        <translation>Planned quantity reached</translation>
     </message>
     <message>
         <source>急停</source>
@@ -1126,6 +1150,10 @@
         <source>分开计数</source>
         <translation>Separate</translation>
     </message>
+    <message>
+        <source>%1psi</source>
+        <translation>%1 psi</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaWorkBottomBar</name>
@@ -1135,15 +1163,22 @@
     </message>
     <message>
         <source>目标产量已完成，切换为手动模式？</source>
-        <translation>Target quantity reached. Switch to manual mode?</translation>
+        <translation>Planned quantity reached. Switch to manual mode?</translation>
     </message>
     <message>
         <source>半自动</source>
-        <translation>Semi-auto</translation>
+        <translation>Semi-automatic</translation>
     </message>
     <message>
         <source>全自动</source>
-        <translation>Full auto</translation>
+        <translation>Automatic</translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -1192,11 +1227,11 @@
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation>Move speed (Lv1-7)</translation>
+        <translation>Move speed (level 1–7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation>Move delay (S)</translation>
+        <translation>Move delay (s)</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1242,7 @@
     </message>
     <message>
         <source>启用按键蜂鸣</source>
-        <translation>Enable key click</translation>
+        <translation>Key beep</translation>
     </message>
     <message>
         <source>倒计时蜂鸣</source>
@@ -1263,10 +1298,10 @@
     <name>machinetime</name>
     <message>
         <source>系统日期时间设置</source>
-        <translation>System date and time setting</translation>
+        <translation>Set system date and time</translation>
     </message>
     <message>
-        <source>日期年</source>
+        <source>年</source>
         <translation>Year</translation>
     </message>
     <message>
@@ -1309,7 +1344,7 @@
     <name>productdate</name>
     <message>
         <source>出厂日期</source>
-        <translation>Factory date</translation>
+        <translation>Manufacturing date</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1320,7 +1355,7 @@
     <name>productionsetting</name>
     <message>
         <source>产量设置</source>
-        <translation>Production settings</translation>
+        <translation>Production plan</translation>
     </message>
     <message>
         <source>启用产量设置</source>
@@ -1339,10 +1374,11 @@
     <name>question</name>
     <message>
         <source>常见问题</source>
-        <translation>Frequent problems</translation>
+        <translation>Common problems</translation>
     </message>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Temperature sensor fault. The connector is loose or the probe is damaged</translation>
     </message>
     <message>
@@ -1351,11 +1387,11 @@
     </message>
     <message>
         <source>E05:休眠状态,1小时无任何操作自动进入休眠并停止加热</source>
-        <translation>E05: Sleep mode. After 1 hour without any operation the machine sleeps and stops heating</translation>
+        <translation>E05: Sleep mode. After 1 hour without use the machine goes to sleep and stops heating</translation>
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Motor overload, driver alarm</translation>
+        <translation>E07: Motor overload, drive alarm</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutMachine</name>
     <message>
         <source>关于本机</source>
-        <translation>Acerca de</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>软件版本</source>
@@ -32,7 +32,7 @@
     <name>AdminLockBar</name>
     <message>
         <source>密码</source>
-        <translation>Clave</translation>
+        <translation>Contraseña</translation>
     </message>
 </context>
 <context>
@@ -50,15 +50,15 @@
     <name>ApplicationState</name>
     <message>
         <source>删除材质</source>
-        <translation>Borrar material</translation>
+        <translation>Eliminar material</translation>
     </message>
     <message>
         <source>材质名称含有无效字符，无法删除</source>
-        <translation>El nombre del material tiene caracteres no válidos; no se puede borrar aquí.</translation>
+        <translation>El nombre del material tiene caracteres no válidos; no se puede eliminar aquí.</translation>
     </message>
     <message>
         <source>请您确认是否删除该材质？</source>
-        <translation>¿Borrar este material?</translation>
+        <translation>¿Eliminar este material?</translation>
     </message>
     <message>
         <source>材质名称错误</source>
@@ -129,7 +129,7 @@
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation>Parámetros</translation>
+        <translation>Parámetros de máquina</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Borrar totales</translation>
+        <translation>Totales a cero</translation>
     </message>
     <message>
         <source>保存参数</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>注销</source>
-        <translation>Borrar cuenta</translation>
+        <translation>Eliminar cuenta</translation>
     </message>
     <message>
         <source>重置参数</source>
@@ -343,15 +343,15 @@
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation>Ajustar temperatura ℉</translation>
+        <translation>Ajustar temperatura (℉)</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation>Ajustar temperatura ℃</translation>
+        <translation>Ajustar temperatura (℃)</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation>Ajustar tiempo S</translation>
+        <translation>Ajustar tiempo (s)</translation>
     </message>
     <message>
         <source>压力设定</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>移动速度</source>
-        <translation>Vel. de traslado</translation>
+        <translation>Velocidad de traslado</translation>
     </message>
     <message>
         <source>移动延时</source>
@@ -368,6 +368,18 @@
     <message>
         <source>设定产量</source>
         <translation>Ajustar cantidad</translation>
+    </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1 (1–7)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1 (s)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1 (psi)</translation>
     </message>
 </context>
 <context>
@@ -388,7 +400,7 @@
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation>Principal</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>DTF</source>
@@ -428,7 +440,7 @@
     </message>
     <message>
         <source>关于本机</source>
-        <translation>Acerca de</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -488,7 +500,7 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Exportar piezas</translation>
+        <translation>Exportar recuento</translation>
     </message>
     <message>
         <source>未找到U盘</source>
@@ -749,7 +761,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Valores de fábrica</translation>
+        <translation>Restablecer valores de fábrica</translation>
     </message>
     <message>
         <source>温度曲线</source>
@@ -760,11 +772,12 @@
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Valores de fábrica</translation>
+        <translation>Restablecer valores de fábrica</translation>
     </message>
     <message>
-        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation>Se borrarán todos los usuarios y ajustes. ¿Restablecer los valores de fábrica?</translation>
+        <source>将删除全部用户及设置,
+确定恢复出厂设置吗？</source>
+        <translation>Se eliminarán todos los usuarios y ajustes. ¿Restablecer los valores de fábrica?</translation>
     </message>
     <message>
         <source>光栅已打开</source>
@@ -775,12 +788,12 @@
         <translation>Cortina óptica desactivada</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>Velocidad ajustada</translation>
+        <source>移动速度已设定</source>
+        <translation>Velocidad de traslado ajustada</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
-        <translation>Retardo ajustado</translation>
+        <translation>Retardo de traslado ajustado</translation>
     </message>
     <message>
         <source>切换语言</source>
@@ -792,11 +805,11 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Borrar totales</translation>
+        <translation>Totales a cero</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>¿Borrar las estadísticas?</translation>
+        <translation>¿Poner los totales a cero?</translation>
     </message>
     <message>
         <source>校准行程</source>
@@ -819,7 +832,7 @@
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation>Confirmar</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -845,7 +858,7 @@
     </message>
     <message>
         <source>全选</source>
-        <translation>Elegir todos</translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -871,16 +884,16 @@
         <translation>Actualizar software</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>No se encuentra el archivo de actualización. Compruébelo.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>No se encuentra el archivo de actualización. Compruebe la memoria USB.</translation>
     </message>
     <message>
         <source>升级语言包</source>
         <translation>Actualizar idiomas</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>No se encuentra el paquete de idiomas. Compruébelo.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>No se encuentra el paquete de idiomas. Compruebe la memoria USB.</translation>
     </message>
 </context>
 <context>
@@ -903,7 +916,7 @@
     </message>
     <message>
         <source>导出产量</source>
-        <translation>Exportar piezas</translation>
+        <translation>Exportar recuento</translation>
     </message>
     <message>
         <source>导出材质</source>
@@ -1002,11 +1015,11 @@
     </message>
     <message>
         <source>删除用户</source>
-        <translation>Borrar usuario</translation>
+        <translation>Eliminar usuario</translation>
     </message>
     <message>
         <source>请您确认是否删除该用户？</source>
-        <translation>¿Borrar este usuario?</translation>
+        <translation>¿Eliminar este usuario?</translation>
     </message>
     <message>
         <source>该用户不存在</source>
@@ -1027,6 +1040,11 @@
         <source>用户</source>
         <translation>Usuarios</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Invitado</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
@@ -1034,11 +1052,17 @@
         <source>用户名称</source>
         <translation>Nombre de usuario</translation>
     </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>Usuario</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Fallo del sensor de temperatura. Conector suelto o sonda dañada</translation>
     </message>
     <message>
@@ -1051,7 +1075,7 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Sobrecarga del motor, alarma del driver</translation>
+        <translation>E07: Sobrecarga del motor, alarma del variador</translation>
     </message>
     <message>
         <source>复位</source>
@@ -1104,7 +1128,7 @@
     </message>
     <message>
         <source>删除第</source>
-        <translation>¿Borrar el preajuste de tiempo </translation>
+        <translation>¿Eliminar el tiempo preajustado de la etapa </translation>
     </message>
     <message>
         <source>段预设时间?</source>
@@ -1112,7 +1136,7 @@
     </message>
     <message>
         <source>设定:</source>
-        <translation>Ajuste:</translation>
+        <translation>Consigna:</translation>
     </message>
     <message>
         <source>左</source>
@@ -1124,7 +1148,11 @@
     </message>
     <message>
         <source>分开计数</source>
-        <translation>Separar</translation>
+        <translation>Separados</translation>
+    </message>
+    <message>
+        <source>%1psi</source>
+        <translation>%1 psi</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1172,13 @@
     <message>
         <source>全自动</source>
         <translation>Automático</translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -1192,11 +1227,11 @@
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation>Velocidad de traslado (Lv1-7)</translation>
+        <translation>Velocidad de traslado (nivel 1–7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation>Retardo de traslado (S)</translation>
+        <translation>Retardo de traslado (s)</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1301,7 @@
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <source>日期年</source>
+        <source>年</source>
         <translation>Año</translation>
     </message>
     <message>
@@ -1342,7 +1377,8 @@
         <translation>Problemas comunes</translation>
     </message>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Fallo del sensor de temperatura. Conector suelto o sonda dañada</translation>
     </message>
     <message>
@@ -1355,7 +1391,7 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Sobrecarga del motor, alarma del driver</translation>
+        <translation>E07: Sobrecarga del motor, alarma del variador</translation>
     </message>
 </context>
 <context>

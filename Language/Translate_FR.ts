@@ -32,7 +32,7 @@
     <name>AdminLockBar</name>
     <message>
         <source>密码</source>
-        <translation>Code</translation>
+        <translation>Mot de passe</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation>Paramètres</translation>
+        <translation>Paramètres machine</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>全功率温差</source>
-        <translation>Écart pleine puiss.</translation>
+        <translation>Écart pleine charge</translation>
     </message>
     <message>
         <source>校准行程</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>RAZ totaux</translation>
+        <translation>Totaux à zéro</translation>
     </message>
     <message>
         <source>保存参数</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>注销</source>
-        <translation>Supprimer compte</translation>
+        <translation>Supprimer le compte</translation>
     </message>
     <message>
         <source>重置参数</source>
-        <translation>Réinit. paramètres</translation>
+        <translation>Réinitialiser les paramètres</translation>
     </message>
     <message>
         <source>修改信息</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>修改密码</source>
-        <translation>Changer mot de passe</translation>
+        <translation>Changer le mot de passe</translation>
     </message>
 </context>
 <context>
@@ -343,19 +343,19 @@
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation>Consigne temp. ℉</translation>
+        <translation>Température (℉)</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation>Consigne temp. ℃</translation>
+        <translation>Température (℃)</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation>Temps de pressage S</translation>
+        <translation>Temps de pressage (s)</translation>
     </message>
     <message>
         <source>压力设定</source>
-        <translation>Réglage pression</translation>
+        <translation>Pression</translation>
     </message>
     <message>
         <source>移动速度</source>
@@ -363,11 +363,23 @@
     </message>
     <message>
         <source>移动延时</source>
-        <translation>Délai déplacement</translation>
+        <translation>Délai de déplacement</translation>
     </message>
     <message>
         <source>设定产量</source>
         <translation>Quantité cible</translation>
+    </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1 (1–7)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1 (s)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1 (psi)</translation>
     </message>
 </context>
 <context>
@@ -388,7 +400,7 @@
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation>Écran principal</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>DTF</source>
@@ -412,7 +424,7 @@
     </message>
     <message>
         <source>金属板</source>
-        <translation>Plaque métal</translation>
+        <translation>Plaque de métal</translation>
     </message>
     <message>
         <source>石板</source>
@@ -420,7 +432,7 @@
     </message>
     <message>
         <source>添加材质</source>
-        <translation>Ajouter matériau</translation>
+        <translation>Ajouter un matériau</translation>
     </message>
     <message>
         <source>操作指南</source>
@@ -576,7 +588,8 @@
     </message>
     <message>
         <source>时间</source>
-        <translation>Temps</translation>
+        <comment>time of day</comment>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>压力</source>
@@ -634,8 +647,7 @@
     </message>
     <message>
         <source>时间</source>
-        <comment>time of day</comment>
-        <translation>Heure</translation>
+        <translation>Temps</translation>
     </message>
 </context>
 <context>
@@ -680,7 +692,7 @@
     </message>
     <message>
         <source>设置产量</source>
-        <translation>Régler quantité</translation>
+        <translation>Régler la quantité</translation>
     </message>
     <message>
         <source>切换非产量模式</source>
@@ -741,7 +753,7 @@
     </message>
     <message>
         <source>产量设置</source>
-        <translation>Objectif production</translation>
+        <translation>Objectif de production</translation>
     </message>
     <message>
         <source>蜂鸣设置</source>
@@ -749,7 +761,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Réglages d&apos;usine</translation>
+        <translation>Rétablir les réglages d&apos;usine</translation>
     </message>
     <message>
         <source>温度曲线</source>
@@ -760,11 +772,7 @@
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Réglages d&apos;usine</translation>
-    </message>
-    <message>
-        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
-        <translation>Tous les utilisateurs et réglages seront supprimés. Rétablir les réglages d&apos;usine&#xa0;?</translation>
+        <translation>Rétablir les réglages d&apos;usine</translation>
     </message>
     <message>
         <source>光栅已打开</source>
@@ -773,10 +781,6 @@
     <message>
         <source>光栅已关闭</source>
         <translation>Barrière optique désactivée</translation>
-    </message>
-    <message>
-        <source>工作速度已设定</source>
-        <translation>Vitesse de travail réglée</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
@@ -788,15 +792,15 @@
     </message>
     <message>
         <source>请确认是否切换语言？</source>
-        <translation>Confirmer le changement de langue&#xa0;?</translation>
+        <translation>Changer de langue&#xa0;?</translation>
     </message>
     <message>
         <source>累计清零</source>
-        <translation>RAZ totaux</translation>
+        <translation>Totaux à zéro</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Remettre les statistiques à zéro&#xa0;?</translation>
+        <translation>Remettre les totaux à zéro&#xa0;?</translation>
     </message>
     <message>
         <source>校准行程</source>
@@ -814,12 +818,21 @@
         <source>参数已发送到控制板</source>
         <translation>Paramètres envoyés au contrôleur.</translation>
     </message>
+    <message>
+        <source>将删除全部用户及设置,
+确定恢复出厂设置吗？</source>
+        <translation>Tous les utilisateurs et réglages seront supprimés. Rétablir les réglages d&apos;usine&#xa0;?</translation>
+    </message>
+    <message>
+        <source>移动速度已设定</source>
+        <translation>Vitesse de déplacement réglée</translation>
+    </message>
 </context>
 <context>
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation>Confirmer</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -845,7 +858,7 @@
     </message>
     <message>
         <source>全选</source>
-        <translation>Tout choisir</translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>刷新</source>
@@ -871,16 +884,16 @@
         <translation>Mise à jour logiciel</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>Fichier de mise à jour introuvable, veuillez vérifier.</translation>
-    </message>
-    <message>
         <source>升级语言包</source>
         <translation>Mise à jour langues</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>Pack de langues introuvable, veuillez vérifier.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>Fichier de mise à jour introuvable. Vérifiez la clé USB.</translation>
+    </message>
+    <message>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>Pack de langues introuvable. Vérifiez la clé USB.</translation>
     </message>
 </context>
 <context>
@@ -990,7 +1003,7 @@
     </message>
     <message>
         <source>重置参数</source>
-        <translation>Réinit. paramètres</translation>
+        <translation>Réinitialiser les paramètres</translation>
     </message>
     <message>
         <source>重置参数失败</source>
@@ -1027,6 +1040,11 @@
         <source>用户</source>
         <translation>Utilisateurs</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Invité</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
@@ -1034,13 +1052,14 @@
         <source>用户名称</source>
         <translation>Nom d&apos;utilisateur</translation>
     </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>Utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaAlarmForms</name>
-    <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01&#xa0;: Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
-    </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
         <translation>E02&#xa0;: Défaut plateau chauffant. 5 minutes après la mise sous tension, la température a augmenté de moins de 40℃/72°F</translation>
@@ -1081,6 +1100,11 @@
         <source>急停</source>
         <translation>ARRÊT D&apos;URGENCE</translation>
     </message>
+    <message>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
+        <translation>E01&#xa0;: Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaReadyForm</name>
@@ -1100,7 +1124,7 @@
     <name>ZuzAvazaWork</name>
     <message>
         <source>取消倒计时</source>
-        <translation>Annuler décompte</translation>
+        <translation>Annuler le décompte</translation>
     </message>
     <message>
         <source>删除第</source>
@@ -1124,7 +1148,11 @@
     </message>
     <message>
         <source>分开计数</source>
-        <translation>Séparé</translation>
+        <translation>Séparés</translation>
+    </message>
+    <message>
+        <source>%1psi</source>
+        <translation>%1 psi</translation>
     </message>
 </context>
 <context>
@@ -1139,11 +1167,18 @@
     </message>
     <message>
         <source>半自动</source>
-        <translation>Semi-auto</translation>
+        <translation>Semi-automatique</translation>
     </message>
     <message>
         <source>全自动</source>
-        <translation>Tout auto</translation>
+        <translation>Automatique</translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -1192,11 +1227,11 @@
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation>Vitesse déplacement (Lv1-7)</translation>
+        <translation>Vitesse de déplacement (niveau 1 à 7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation>Délai déplacement (S)</translation>
+        <translation>Délai de déplacement (s)</translation>
     </message>
 </context>
 <context>
@@ -1266,10 +1301,6 @@
         <translation>Date et heure système</translation>
     </message>
     <message>
-        <source>日期年</source>
-        <translation>Année</translation>
-    </message>
-    <message>
         <source>月</source>
         <translation>Mois</translation>
     </message>
@@ -1293,6 +1324,10 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>年</source>
+        <translation>Année</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1309,7 +1344,7 @@
     <name>productdate</name>
     <message>
         <source>出厂日期</source>
-        <translation>Date fabr.</translation>
+        <translation>Date de fabrication</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1320,7 +1355,7 @@
     <name>productionsetting</name>
     <message>
         <source>产量设置</source>
-        <translation>Objectif production</translation>
+        <translation>Objectif de production</translation>
     </message>
     <message>
         <source>启用产量设置</source>
@@ -1332,7 +1367,7 @@
     </message>
     <message>
         <source>设置产量</source>
-        <translation>Régler quantité</translation>
+        <translation>Régler la quantité</translation>
     </message>
 </context>
 <context>
@@ -1340,10 +1375,6 @@
     <message>
         <source>常见问题</source>
         <translation>Dépannage</translation>
-    </message>
-    <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
-        <translation>E01&#xa0;: Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
     </message>
     <message>
         <source>E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F</source>
@@ -1356,6 +1387,11 @@
     <message>
         <source>E07:电机过载，驱动器报警</source>
         <translation>E07&#xa0;: Surcharge moteur, alarme variateur</translation>
+    </message>
+    <message>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
+        <translation>E01&#xa0;: Défaut sonde de température. Connecteur desserré ou sonde endommagée</translation>
     </message>
 </context>
 <context>

@@ -129,7 +129,7 @@
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation>Parametry</translation>
+        <translation>Parametry maszyny</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -343,15 +343,15 @@
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation>Ustaw temperaturę ℉</translation>
+        <translation>Ustaw temperaturę (℉)</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation>Ustaw temperaturę ℃</translation>
+        <translation>Ustaw temperaturę (℃)</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation>Ustaw czas S</translation>
+        <translation>Ustaw czas (s)</translation>
     </message>
     <message>
         <source>压力设定</source>
@@ -368,6 +368,18 @@
     <message>
         <source>设定产量</source>
         <translation>Ustaw ilość</translation>
+    </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1 (1–7)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1 (s)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1 (psi)</translation>
     </message>
 </context>
 <context>
@@ -388,7 +400,7 @@
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation>Ekran główny</translation>
+        <translation>Ogólny</translation>
     </message>
     <message>
         <source>DTF</source>
@@ -749,7 +761,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Ustawienia fabryczne</translation>
+        <translation>Przywróć ustawienia fabryczne</translation>
     </message>
     <message>
         <source>温度曲线</source>
@@ -760,10 +772,11 @@
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Ustawienia fabryczne</translation>
+        <translation>Przywróć ustawienia fabryczne</translation>
     </message>
     <message>
-        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <source>将删除全部用户及设置,
+确定恢复出厂设置吗？</source>
         <translation>Wszyscy użytkownicy i ustawienia zostaną usunięte. Przywrócić ustawienia fabryczne?</translation>
     </message>
     <message>
@@ -775,8 +788,8 @@
         <translation>Kurtyna świetlna wyłączona</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>Ustawiono prędkość pracy</translation>
+        <source>移动速度已设定</source>
+        <translation>Ustawiono prędkość przesuwu</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
@@ -796,7 +809,7 @@
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Wyzerować statystyki?</translation>
+        <translation>Wyzerować liczniki?</translation>
     </message>
     <message>
         <source>校准行程</source>
@@ -819,7 +832,7 @@
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation>Potwierdź</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -871,16 +884,16 @@
         <translation>Aktualizuj program</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>Nie znaleziono pliku aktualizacji, sprawdź nośnik.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>Nie znaleziono pliku aktualizacji. Sprawdź pamięć USB.</translation>
     </message>
     <message>
         <source>升级语言包</source>
         <translation>Aktualizuj języki</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>Nie znaleziono pakietu językowego, sprawdź nośnik.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>Nie znaleziono pakietu językowego. Sprawdź pamięć USB.</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1040,11 @@
         <source>用户</source>
         <translation>Użytkownicy</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Gość</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
@@ -1034,11 +1052,17 @@
         <source>用户名称</source>
         <translation>Nazwa użytkownika</translation>
     </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>Operator</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Usterka czujnika temperatury. Luźne złącze lub uszkodzona sonda</translation>
     </message>
     <message>
@@ -1126,6 +1150,10 @@
         <source>分开计数</source>
         <translation>Osobno</translation>
     </message>
+    <message>
+        <source>%1psi</source>
+        <translation>%1 psi</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaWorkBottomBar</name>
@@ -1144,6 +1172,13 @@
     <message>
         <source>全自动</source>
         <translation>Automat</translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -1192,11 +1227,11 @@
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation>Prędkość przesuwu (Lv1-7)</translation>
+        <translation>Prędkość przesuwu (poziom 1–7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation>Opóźnienie przesuwu (S)</translation>
+        <translation>Opóźnienie przesuwu (s)</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1301,7 @@
         <translation>Ustaw datę i godzinę</translation>
     </message>
     <message>
-        <source>日期年</source>
+        <source>年</source>
         <translation>Rok</translation>
     </message>
     <message>
@@ -1342,7 +1377,8 @@
         <translation>Częste problemy</translation>
     </message>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Usterka czujnika temperatury. Luźne złącze lub uszkodzona sonda</translation>
     </message>
     <message>

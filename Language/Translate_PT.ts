@@ -5,7 +5,7 @@
     <name>AboutMachine</name>
     <message>
         <source>关于本机</source>
-        <translation>Acerca de</translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>软件版本</source>
@@ -32,7 +32,7 @@
     <name>AdminLockBar</name>
     <message>
         <source>密码</source>
-        <translation>Senha</translation>
+        <translation>Palavra-passe</translation>
     </message>
 </context>
 <context>
@@ -129,7 +129,7 @@
     <name>CtrlTemperature</name>
     <message>
         <source>参数设置</source>
-        <translation>Parâmetros</translation>
+        <translation>Parâmetros da máquina</translation>
     </message>
     <message>
         <source>温度校正</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Apagar totais</translation>
+        <translation>Totais a zero</translation>
     </message>
     <message>
         <source>保存参数</source>
@@ -309,7 +309,7 @@
     <name>InstructionPage</name>
     <message>
         <source>操作指南</source>
-        <translation>Guia de uso</translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>文章</source>
@@ -343,15 +343,15 @@
     </message>
     <message>
         <source>设置温度℉</source>
-        <translation>Definir temperatura ℉</translation>
+        <translation>Definir temperatura (℉)</translation>
     </message>
     <message>
         <source>设置温度℃</source>
-        <translation>Definir temperatura ℃</translation>
+        <translation>Definir temperatura (℃)</translation>
     </message>
     <message>
         <source>时间设定 S</source>
-        <translation>Definir tempo S</translation>
+        <translation>Definir tempo (s)</translation>
     </message>
     <message>
         <source>压力设定</source>
@@ -359,15 +359,27 @@
     </message>
     <message>
         <source>移动速度</source>
-        <translation>Vel. de movimento</translation>
+        <translation>Vel. de deslocação</translation>
     </message>
     <message>
         <source>移动延时</source>
-        <translation>Atraso de movimento</translation>
+        <translation>Tempo de espera</translation>
     </message>
     <message>
         <source>设定产量</source>
         <translation>Definir quantidade</translation>
+    </message>
+    <message>
+        <source>%1(Lv)</source>
+        <translation>%1 (1–7)</translation>
+    </message>
+    <message>
+        <source>%1(S)</source>
+        <translation>%1 (s)</translation>
+    </message>
+    <message>
+        <source>%1(psi)</source>
+        <translation>%1 (psi)</translation>
     </message>
 </context>
 <context>
@@ -388,7 +400,7 @@
     <name>Material</name>
     <message>
         <source>主界面</source>
-        <translation>Principal</translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>DTF</source>
@@ -424,11 +436,11 @@
     </message>
     <message>
         <source>操作指南</source>
-        <translation>Guia de uso</translation>
+        <translation>Instruções</translation>
     </message>
     <message>
         <source>关于本机</source>
-        <translation>Acerca de</translation>
+        <translation>Informações</translation>
     </message>
     <message>
         <source>用户信息</source>
@@ -749,7 +761,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Valores de fábrica</translation>
+        <translation>Repor valores de fábrica</translation>
     </message>
     <message>
         <source>温度曲线</source>
@@ -760,10 +772,11 @@
     <name>SettingState</name>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Valores de fábrica</translation>
+        <translation>Repor valores de fábrica</translation>
     </message>
     <message>
-        <source>将删除全部用户及设置,确定恢复出厂设置吗？</source>
+        <source>将删除全部用户及设置,
+确定恢复出厂设置吗？</source>
         <translation>Todos os utilizadores e definições serão eliminados. Repor os valores de fábrica?</translation>
     </message>
     <message>
@@ -775,12 +788,12 @@
         <translation>Cortina de luz desligada</translation>
     </message>
     <message>
-        <source>工作速度已设定</source>
-        <translation>Velocidade definida</translation>
+        <source>移动速度已设定</source>
+        <translation>Velocidade de deslocação definida</translation>
     </message>
     <message>
         <source>移动延时已设定</source>
-        <translation>Atraso definido</translation>
+        <translation>Tempo de espera definido</translation>
     </message>
     <message>
         <source>切换语言</source>
@@ -792,11 +805,11 @@
     </message>
     <message>
         <source>累计清零</source>
-        <translation>Apagar totais</translation>
+        <translation>Totais a zero</translation>
     </message>
     <message>
         <source>请确认是否清空统计数据？</source>
-        <translation>Apagar as estatísticas?</translation>
+        <translation>Repor os totais a zero?</translation>
     </message>
     <message>
         <source>校准行程</source>
@@ -819,7 +832,7 @@
     <name>ShowMessageBox</name>
     <message>
         <source>确认</source>
-        <translation>Confirmar</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -845,11 +858,11 @@
     </message>
     <message>
         <source>全选</source>
-        <translation>Selec. tudo</translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>刷新</source>
-        <translation>Recarregar</translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>导入</source>
@@ -871,16 +884,16 @@
         <translation>Atualizar software</translation>
     </message>
     <message>
-        <source>升级文件不存在，请检查.</source>
-        <translation>O ficheiro de atualização não existe. Verifique.</translation>
+        <source>升级文件不存在，请检查。</source>
+        <translation>Ficheiro de atualização não encontrado. Verifique a pen USB.</translation>
     </message>
     <message>
         <source>升级语言包</source>
         <translation>Atualizar idiomas</translation>
     </message>
     <message>
-        <source>升级语言包不存在，请检查.</source>
-        <translation>O pacote de idiomas não existe. Verifique.</translation>
+        <source>升级语言包不存在，请检查。</source>
+        <translation>Pacote de idiomas não encontrado. Verifique a pen USB.</translation>
     </message>
 </context>
 <context>
@@ -895,7 +908,7 @@
     </message>
     <message>
         <source>刷新</source>
-        <translation>Recarregar</translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>更新语言包</source>
@@ -1027,6 +1040,11 @@
         <source>用户</source>
         <translation>Utilizadores</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>Label of the built-in account on the user list</extracomment>
+        <translation>Convidado</translation>
+    </message>
 </context>
 <context>
     <name>UserNameKeyboard</name>
@@ -1034,11 +1052,17 @@
         <source>用户名称</source>
         <translation>Nome de utilizador</translation>
     </message>
+    <message>
+        <source>User</source>
+        <extracomment>Suggested name of a new account: letters A-Z, digits and _ only</extracomment>
+        <translation>Utilizador</translation>
+    </message>
 </context>
 <context>
     <name>ZuzAvazaAlarmForms</name>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Avaria do sensor de temperatura. Ficha solta ou sonda danificada</translation>
     </message>
     <message>
@@ -1051,7 +1075,7 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Sobrecarga do motor, alarme do driver</translation>
+        <translation>E07: Sobrecarga do motor, alarme do variador</translation>
     </message>
     <message>
         <source>复位</source>
@@ -1112,7 +1136,7 @@
     </message>
     <message>
         <source>设定:</source>
-        <translation>Definido:</translation>
+        <translation>Definida:</translation>
     </message>
     <message>
         <source>左</source>
@@ -1124,7 +1148,11 @@
     </message>
     <message>
         <source>分开计数</source>
-        <translation>Separar</translation>
+        <translation>Separados</translation>
+    </message>
+    <message>
+        <source>%1psi</source>
+        <translation>%1 psi</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1172,13 @@
     <message>
         <source>全自动</source>
         <translation>Automático</translation>
+    </message>
+</context>
+<context>
+    <name>ZuzAvazaWorkState</name>
+    <message>
+        <source>%1S</source>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -1192,11 +1227,11 @@
     </message>
     <message>
         <source>移动速度(Lv1-7)</source>
-        <translation>Velocidade de movimento (Lv1-7)</translation>
+        <translation>Velocidade de deslocação (nível 1–7)</translation>
     </message>
     <message>
         <source>移动延时(S)</source>
-        <translation>Atraso de movimento (S)</translation>
+        <translation>Tempo de espera (s)</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1301,7 @@
         <translation>Data e hora</translation>
     </message>
     <message>
-        <source>日期年</source>
+        <source>年</source>
         <translation>Ano</translation>
     </message>
     <message>
@@ -1342,7 +1377,8 @@
         <translation>Problemas comuns</translation>
     </message>
     <message>
-        <source>E01:温度控头故障,航空插头没插紧或探温棒损坏</source>
+        <source>E01:温度控头故障,
+航空插头没插紧或探温棒损坏</source>
         <translation>E01: Avaria do sensor de temperatura. Ficha solta ou sonda danificada</translation>
     </message>
     <message>
@@ -1355,7 +1391,7 @@
     </message>
     <message>
         <source>E07:电机过载，驱动器报警</source>
-        <translation>E07: Sobrecarga do motor, alarme do driver</translation>
+        <translation>E07: Sobrecarga do motor, alarme do variador</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #   BUILD_DIR     build folder handed to run.sh (default build)
 #   XVFB_DISPLAY  number of the virtual display (default 95)
 #   OUT_DIR       where the pictures go (default docs)
+#   SHOTS_ROOT    prefix of the fresh panel roots (default /tmp/pressdeck-shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C.UTF-8
@@ -26,7 +27,7 @@ ROOT="" RUN_PID="" LOG=""
 # start_panel [language number]: the panel on a fresh panel root, its global store
 # holding the language (as the language page leaves it) when one is given.
 start_panel() {
-  ROOT=$(mktemp -d /tmp/pressdeck-shots.XXXXXX)
+  ROOT=$(mktemp -d "${SHOTS_ROOT:-/tmp/pressdeck-shots}.XXXXXX")
   LOG="$ROOT/run.log"
   if [ -n "${1:-}" ]; then
     mkdir -p "$ROOT/home/tpuser/Public/Zemtor/Config"

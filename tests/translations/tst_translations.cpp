@@ -83,6 +83,8 @@ private slots:
     void everyTextTranslated();
     void fontDrawsEveryTranslation_data() { addLanguageRows(); }
     void fontDrawsEveryTranslation();
+    void writtenAsTheLanguageWrites_data() { addLanguageRows(); }
+    void writtenAsTheLanguageWrites();
 
 private:
     QVector<TsMessage> m_code; // the texts of the code, as lupdate finds them
@@ -199,6 +201,37 @@ void TstTranslations::fontDrawsEveryTranslation()
             bad << QLatin1Char('"') + m.translation + QStringLiteral("\" lacks ") + missing;
     }
     QVERIFY2(bad.isEmpty(), report(QStringLiteral("Translate_%1.ts, not in the font:").arg(lang), bad).constData());
+}
+
+// What a reader of the language stumbles on, where it can be told from the text
+// alone: units (seconds as "s", no "Lv", a space between number and unit), a
+// question that reads as a statement, and the punctuation French and Spanish need.
+void TstTranslations::writtenAsTheLanguageWrites()
+{
+    QFETCH(QString, lang);
+    if (lang == QLatin1String("CN"))
+        QSKIP("Chinese writes \"60S\" and \"(S)\" as its sources do");
+    static const QRegularExpression chineseUnit(QStringLiteral("(\\d|%\\d)\\s?S\\b|\\(S\\)|\\bLv\\b"));
+    static const QRegularExpression gluedUnit(QStringLiteral("(\\d|%\\d)(s|min|h|psi)\\b"));
+    // French sets a (no-break) space before ? ! : ;
+    static const QRegularExpression frenchStop(QStringLiteral("[^\\x{00a0}\\x{202f}][?!:;]"));
+    QStringList bad;
+    for (const TsMessage &m : read_ts(tsPath(lang))) {
+        const QString t = m.translation.trimmed();
+        const QString src = m.source.trimmed();
+        if (chineseUnit.match(t).hasMatch())
+            bad << QStringLiteral("unit written as in Chinese: ") + describe(m) + QStringLiteral(" -> ") + t;
+        else if (gluedUnit.match(t).hasMatch())
+            bad << QStringLiteral("no space before the unit: ") + describe(m) + QStringLiteral(" -> ") + t;
+        if ((src.endsWith(QChar(0xFF1F)) || src.endsWith(QLatin1Char('?'))) && !t.endsWith(QLatin1Char('?')))
+            bad << QStringLiteral("a question that is no question: ") + describe(m) + QStringLiteral(" -> ") + t;
+        if (lang == QLatin1String("ES") && t.endsWith(QLatin1Char('?')) && t != QLatin1String("?")
+            && !t.contains(QChar(0xBF)))
+            bad << QStringLiteral("question without the opening mark: ") + describe(m) + QStringLiteral(" -> ") + t;
+        if (lang == QLatin1String("FR") && frenchStop.match(t).hasMatch())
+            bad << QStringLiteral("no space before ? ! : ;: ") + describe(m) + QStringLiteral(" -> ") + t;
+    }
+    QVERIFY2(bad.isEmpty(), report(QStringLiteral("Translate_%1.ts:").arg(lang), bad).constData());
 }
 
 QTEST_MAIN(TstTranslations)

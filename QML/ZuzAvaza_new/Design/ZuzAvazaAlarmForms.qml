@@ -21,7 +21,7 @@ Item {
 
     function errorText(n) {
         switch (n) {
-        case 1: return qsTr("E01:温度控头故障,航空插头没插紧或探温棒损坏")
+        case 1: return qsTr("E01:温度控头故障,\n航空插头没插紧或探温棒损坏")
         case 2: return qsTr("E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F")
         case 5: return qsTr("E05:休眠状态,1小时无任何操作自动进入休眠并停止加热")
         case 7: return qsTr("E07:电机过载，驱动器报警")

@@ -123,7 +123,7 @@ Item {
             Text {
                 font.family: DKStyle.fontFamily
                 anchors.centerIn: parent
-                text: ws.nDestPressCount + "psi"
+                text: qsTr("%1psi").arg(ws.nDestPressCount)
                 color: "white"
                 font.pixelSize: 36 * DKStyle.dShowRatio_Min
                 font.bold: true
@@ -162,7 +162,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 12 * DKStyle.dShowRatio_W
                     anchors.verticalCenter: parent.verticalCenter
-                    text: (index === 0 ? ws.nDestPressCountL : ws.nDestPressCountR) + "psi"
+                    text: qsTr("%1psi").arg(index === 0 ? ws.nDestPressCountL : ws.nDestPressCountR)
                     color: "white"
                     font.pixelSize: 30 * DKStyle.dShowRatio_Min
                     font.bold: true

@@ -68,8 +68,9 @@ QtObject {
     function storeIndex(side, index) {
         bothSet(side === 1 ? "m_nCurCountIndexR" : "m_nCurCountIndexL", index)
     }
+    // The unit as each language writes it ("60S" in Chinese, "60 s" elsewhere).
     function secondsText(v) {
-        return v + "S"
+        return qsTr("%1S").arg(v)
     }
     function withTime(list, index, value) {
         var t = list.slice()

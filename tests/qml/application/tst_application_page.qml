@@ -464,8 +464,8 @@ AppCase {
             labels.push(label.text)
             verify(label.contentWidth <= label.width + 0.5, names[i] + ": " + label.contentWidth + " > " + label.width)
         }
-        compare(labels.slice(0, 10), ["Main screen", "Fabric", "Metal plate", "Add material", "User guide", "About",
-                                      "Users", "Settings", "After-sales", "USB disk"])
+        compare(labels.slice(0, 10), ["General", "Fabric", "Metal plate", "Add material", "User guide", "About",
+                                      "Users", "Settings", "After-sales", "USB drive"])
         page.mainApp.view.setCurrentIndex(0)
         tryVerify(function() { return page.mainApp.view.contentItem.contentX === 0 })
         mouseClick(tile(page, "preset_metal"))

@@ -381,8 +381,8 @@ UiCase {
 
     function test_missing_update_data() {
         return [
-            { tag: "software", button: "updateSoftware", title: "升级软件", info: "升级文件不存在，请检查." },
-            { tag: "language", button: "updateLanguage", title: "升级语言包", info: "升级语言包不存在，请检查." }
+            { tag: "software", button: "updateSoftware", title: "升级软件", info: "升级文件不存在，请检查。" },
+            { tag: "language", button: "updateLanguage", title: "升级语言包", info: "升级语言包不存在，请检查。" }
         ]
     }
     function test_missing_update(row) {

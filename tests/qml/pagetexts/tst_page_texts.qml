@@ -63,7 +63,7 @@ UiCase {
             var m
             while ((m = call.exec(src)) !== null)
                 out.push({ question: m[1] === "DKMessage.ask", context: m[2] !== undefined ? m[2] : context,
-                           title: m[3], info: m[4] })
+                           title: m[3], info: m[4].replace(/\\n/g, "\n") })
         }
         return out
     }

@@ -219,13 +219,13 @@ UiCase {
     function test_numeric_machine_page_data() {
         return [
             { tag: "speed 9 stores 7", page: "aworkSpeedset", keys: ["9"], shown: "7", stored: "7",
-              key: "m_nSpeedRatio", cmd: "Qml##setWorkSpeed##7", info: "工作速度已设定" },
+              key: "m_nSpeedRatio", cmd: "Qml##setWorkSpeed##7", info: "移动速度已设定" },
             { tag: "speed typing 0 shows 1", page: "aworkSpeedset", keys: ["0"], shown: "1", stored: "1",
-              key: "m_nSpeedRatio", cmd: "Qml##setWorkSpeed##1", info: "工作速度已设定" },
+              key: "m_nSpeedRatio", cmd: "Qml##setWorkSpeed##1", info: "移动速度已设定" },
             { tag: "speed empty is 1", page: "aworkSpeedset", keys: ["clear"], shown: "", stored: "1",
-              key: "m_nSpeedRatio", cmd: "Qml##setWorkSpeed##1", info: "工作速度已设定" },
+              key: "m_nSpeedRatio", cmd: "Qml##setWorkSpeed##1", info: "移动速度已设定" },
             { tag: "speed 5", page: "aworkSpeedset", keys: ["5"], shown: "5", stored: "5",
-              key: "m_nSpeedRatio", cmd: "Qml##setWorkSpeed##5", info: "工作速度已设定" },
+              key: "m_nSpeedRatio", cmd: "Qml##setWorkSpeed##5", info: "移动速度已设定" },
             { tag: "delay 12000 stores 9999", page: "aLR_Delay", keys: ["1", "2", "0", "0", "0"], shown: "9999",
               stored: "9999", key: "m_nLR_Delay", cmd: "Qml##setLR_Delay##9999", info: "移动延时已设定" },
             { tag: "delay typing 0 shows 1", page: "aLR_Delay", keys: ["0"], shown: "1", stored: "1",
@@ -668,7 +668,7 @@ UiCase {
         tapEntry(menu, "entry_factoryReset")
         tryVerify(function() { return questions().length === 1 })
         compare(cpp_para.try_get_para("m_strMessageTitle", ""), "恢复出厂设置")
-        compare(cpp_para.try_get_para("m_strMessageInfo", ""), "将删除全部用户及设置,确定恢复出厂设置吗？")
+        compare(cpp_para.try_get_para("m_strMessageInfo", ""), "将删除全部用户及设置,\n确定恢复出厂设置吗？")
         mouseClick(findChild(questions()[0], "button_ok"))
         compare(sent("param_mge"), ["Qml##RestoreDefaultSet"])
         verify(!panel.exists(users + "U1"))

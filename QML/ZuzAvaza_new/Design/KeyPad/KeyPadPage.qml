@@ -92,12 +92,12 @@ Item {
         if (kind === "time")
             return qsTr("时间设定 S")
         if (kind === "speed")
-            return qsTr("移动速度") + "(Lv)"
+            return qsTr("%1(Lv)").arg(qsTr("移动速度"))
         if (kind === "delay")
-            return qsTr("移动延时") + "(S)"
+            return qsTr("%1(S)").arg(qsTr("移动延时"))
         if (kind === "qty")
             return qsTr("设定产量")
-        return qsTr("压力设定") + "(psi)"
+        return qsTr("%1(psi)").arg(qsTr("压力设定"))
     }
 
     // Back on the work screen nothing is resent: a confirmed value went out

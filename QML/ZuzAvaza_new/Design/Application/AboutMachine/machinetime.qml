@@ -11,7 +11,7 @@ SettingCardPage {
     title: qsTr("系统日期时间设置")
     parentPage: "qrc:/ZuzAvaza_new/Design/Application/AboutMachine/AboutMachine.qml"
 
-    readonly property var labels: [qsTr("日期年"), qsTr("月"), qsTr("日"), qsTr("小时"), qsTr("分"), qsTr("秒")]
+    readonly property var labels: [qsTr("年"), qsTr("月"), qsTr("日"), qsTr("小时"), qsTr("分"), qsTr("秒")]
     // The panel's clock; tests replace it.
     property var clock: function() { return new Date() }
     property var now: clock()

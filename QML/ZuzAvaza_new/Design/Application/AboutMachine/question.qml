@@ -15,7 +15,7 @@ SettingCardPage {
         spacing: 8 * DKStyle.dShowRatio_H
         Repeater {
             model: [
-                qsTr("E01:温度控头故障,航空插头没插紧或探温棒损坏"),
+                qsTr("E01:温度控头故障,\n航空插头没插紧或探温棒损坏"),
                 qsTr("E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F"),
                 qsTr("E05:休眠状态,1小时无任何操作自动进入休眠并停止加热"),
                 qsTr("E07:电机过载，驱动器报警")

@@ -34,7 +34,7 @@ QtObject {
     // ---- menu ----
 
     function askFactoryReset() {
-        DKMessage.ask(qsTr("恢复出厂设置"), qsTr("将删除全部用户及设置,确定恢复出厂设置吗？"),
+        DKMessage.ask(qsTr("恢复出厂设置"), qsTr("将删除全部用户及设置,\n确定恢复出厂设置吗？"),
                       "Qml##RestoreDefaultSet", "param_mge")
     }
 
@@ -65,7 +65,7 @@ QtObject {
         motion("Qml##setWorkSpeed##" + v)
         set("m_nNeedSetPara", "0")
         open(machinePage)
-        DKMessage.show("", qsTr("工作速度已设定"))
+        DKMessage.show("", qsTr("移动速度已设定"))
         return v
     }
     function confirmDelay(text) {

@@ -104,7 +104,7 @@ var languages = [
     { name: "Français", key: "FR" },
     { name: "Español", key: "ES" },
     { name: "Português", key: "PT" },
-    { name: "Język Polski", key: "PO" }
+    { name: "Język polski", key: "PO" }
 ]
 
 function languageIndex(stored) {

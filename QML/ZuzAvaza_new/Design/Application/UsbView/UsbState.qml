@@ -100,10 +100,10 @@ QtObject {
 
     property Timer noSoftware: Timer {
         interval: 100
-        onTriggered: DKMessage.show(qsTr("升级软件"), qsTr("升级文件不存在，请检查."))
+        onTriggered: DKMessage.show(qsTr("升级软件"), qsTr("升级文件不存在，请检查。"))
     }
     property Timer noLanguage: Timer {
         interval: 100
-        onTriggered: DKMessage.show(qsTr("升级语言包"), qsTr("升级语言包不存在，请检查."))
+        onTriggered: DKMessage.show(qsTr("升级语言包"), qsTr("升级语言包不存在，请检查。"))
     }
 }

@@ -40,7 +40,9 @@ UserListFrame {
                     width: 780 * DKStyle.dShowRatio_W
                     height: 80 * DKStyle.dShowRatio_H
                     radius: 4 * DKStyle.dShowRatio_Min
-                    btn_text: modelData
+                    // The built-in account keeps its stored name; only its label is translated.
+                    //: Label of the built-in account on the user list
+                    btn_text: modelData === Rules.kGuest ? qsTr("Guest") : modelData
                     font_pSize: 29
                     bkcolor: modelData === page.current ? "#ff8800" : DKStyle.panel
                     border_color: DKStyle.frame
