@@ -274,15 +274,15 @@
     </message>
     <message>
         <source>上次正常关闭</source>
-        <translation>dernier arrêt : normal</translation>
+        <translation>dernier arrêt&#xa0;: normal</translation>
     </message>
     <message>
         <source>上次异常退出</source>
-        <translation>dernier arrêt : plantage</translation>
+        <translation>dernier arrêt&#xa0;: plantage</translation>
     </message>
     <message>
         <source>上次断电</source>
-        <translation>dernier arrêt : coupure de courant</translation>
+        <translation>dernier arrêt&#xa0;: coupure de courant</translation>
     </message>
     <message>
         <source>首次启动</source>
@@ -642,7 +642,7 @@
     <message>
         <source>已导出 %1 条事件到U盘:
 %2</source>
-        <translation>%1 événements exportés sur la clé USB :
+        <translation>%1 événements exportés sur la clé USB&#xa0;:
 %2</translation>
     </message>
     <message>

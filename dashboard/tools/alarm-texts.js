@@ -9,8 +9,8 @@ const path = require('path');
 // Alarm code (as the panel's state carries it) -> the panel's own source text.
 // The same texts the alarm panels show over every page.
 const SOURCES = {
-  1: 'E01:温度控头故障,航空插头没插紧或探温棒损坏',
-  2: 'E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/104°F',
+  1: 'E01:温度控头故障,\n航空插头没插紧或探温棒损坏',
+  2: 'E02:发热板故障,开机后升温5分钟,温度变化没超过40℃/72°F',
   5: 'E05:休眠状态,1小时无任何操作自动进入休眠并停止加热',
   6: '挡住光栅请离开',
   7: 'E07:电机过载，驱动器报警',
@@ -61,10 +61,15 @@ function build(languageDir) {
       throw new Error(`${f}: no language`);
     const table = readTs(text, CONTEXT);
     const texts = {};
-    for (const [code, src] of Object.entries(SOURCES)) {
-      if (!(src in table))
-        throw new Error(`${f}: no translation of ${JSON.stringify(src)} in ${CONTEXT}`);
-      texts[code] = table[src];
+    for (const [code, wanted] of Object.entries(SOURCES)) {
+      // A controller error is found by its "Exx:" head, so rewording the panel's
+      // text does not break the page; the other alarms by their whole text.
+      const head = /^E\d\d:/.exec(wanted);
+      const src = head ? Object.keys(table).find((s) => s.startsWith(head[0])) : wanted;
+      if (src === undefined || !(src in table))
+        throw new Error(`${f}: no translation of ${JSON.stringify(wanted)} in ${CONTEXT}`);
+      // A line break placed for the panel's alarm box means nothing on a tile.
+      texts[code] = table[src].replace(/\s*\n\s*/g, ' ');
     }
     langs[lang[1]] = { name: NAMES[lang[1]] || lang[1], texts };
   }

@@ -442,7 +442,7 @@ void TstTelemetry::material_as_the_work_screen_shows_it()
         QCOMPARE(now.value(QStringLiteral("material")).toString(), work_screen_label(n, QStringLiteral("Shirt")));
         QCOMPARE(now.value(QStringLiteral("material_no")).toInt(), n);
     }
-    QCOMPARE(work_screen_label(0, QString()), QStringLiteral("Main screen"));
+    QCOMPARE(work_screen_label(0, QString()), QStringLiteral("General"));
     QCoreApplication::removeTranslator(&english);
 }
 
