@@ -41,6 +41,9 @@ void watchMessages(QtMsgType type, const QMessageLogContext &ctx, const QString 
         std::fprintf(stderr, "%s%s\n", kFault, qPrintable(msg));
         std::fflush(stderr);
     }
+    // As the program itself: Qt 5.15's note on the Qt 5.12 handler form says nothing here.
+    if (msg.contains(QLatin1String("Implicitly defined onFoo properties")))
+        return;
     if (type != QtDebugMsg && g_previous)
         g_previous(type, ctx, msg);
 }
@@ -278,7 +281,10 @@ void TstRandomTaps::random_taps_during_start_and_downloads()
         }
         QVERIFY2(ended, "the panel hung");
         QVERIFY2(panel.exitStatus() == QProcess::NormalExit,
-                 qPrintable(QStringLiteral("the panel crashed on start %1: %2").arg(starts).arg(err.right(3000))));
+                 qPrintable(QStringLiteral("the panel crashed on start %1:\n%2\n...%3")
+                                .arg(starts)
+                                .arg(faults.join(QLatin1Char('\n')))
+                                .arg(err.right(1500))));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QCOMPARE(panel.exitCode(), 0);
     }
