@@ -166,18 +166,27 @@ Window {
         startTimer.stop()
 
         if (Number(cpp_para.try_get_para("m_nChangeLanguage", "0")) === 1) {
-            // Restarted in a new language: the pause keeps the event loop
-            // running, so the overlay is drawn meanwhile.
+            // Restarted in a new language: the overlay stays up for the pause.
             show_qml(firstPage, m_root)
             m_ready.visible = true
-            cpp_para.msleep(3000)
-            m_ready.visible = false
-            cpp_para.set_para("m_nChangeLanguage", "0")
-        } else {
-            reset_user_state()
+            languagePause.start()
+            return
         }
+        reset_user_state()
+        show_first_page()
+    }
+    function show_first_page() {
         show_qml(firstPage, m_root)
         Qt.callLater(prepare_application_page)
+    }
+    Timer {
+        id: languagePause
+        interval: 3000
+        onTriggered: {
+            m_ready.visible = false
+            cpp_para.set_para("m_nChangeLanguage", "0")
+            mainwindow.show_first_page()
+        }
     }
 
     // The application page, the way off the work screen, compiled in the

@@ -5,8 +5,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
+#include <QThread>
 #include <QSettings>
 #include <QTextCodec>
 #include <QTimer>
@@ -138,16 +137,8 @@ void GlobalPara::save()
 
 void GlobalPara::msleep(int ms)
 {
-    // Keeps the event loop running so the screen is drawn during a pause.
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(int(ms - t.elapsed()));
-        loop.exec();
-    }
+    // A plain sleep. Screens and modules never wait this way on the GUI thread:
+    // their pauses are timers, so nothing runs inside a handler meanwhile.
+    if (ms > 0)
+        QThread::msleep(unsigned(ms));
 }

@@ -53,6 +53,12 @@ void QmlTool::send_cmd(const QString &target, const QString &command)
     BaseModule::bus_send(target, command);
 }
 
+void QmlTool::send_cmd_later(const QString &target, const QString &command)
+{
+    // By name, so that a subclass's send_cmd is the one that runs.
+    QMetaObject::invokeMethod(this, "send_cmd", Qt::QueuedConnection, Q_ARG(QString, target), Q_ARG(QString, command));
+}
+
 int QmlTool::show_question_mesgbox(const QString &title, const QString &info, const QString &agree, const QString &reject)
 {
     emit box_shown(QStringLiteral("question"), title, info);

@@ -91,7 +91,7 @@ private slots:
     void store_survives_sigkill_mid_burst();
     void corrupt_store_starts_with_defaults();
     void path_file_parameters();
-    void msleep_keeps_event_loop_running();
+    void msleep_runs_nothing_meanwhile();
     void language_table_data();
     void language_table();
     void folder_overrides();
@@ -410,7 +410,8 @@ void TstFramework::path_file_parameters()
     QVERIFY(text().contains("m_nCurCountIndexL=1\n"));
 }
 
-void TstFramework::msleep_keeps_event_loop_running()
+// No event loop inside the pause: nothing can tear down its caller meanwhile.
+void TstFramework::msleep_runs_nothing_meanwhile()
 {
     bool fired = false;
     QTimer::singleShot(20, [&] { fired = true; });
@@ -418,7 +419,7 @@ void TstFramework::msleep_keeps_event_loop_running()
     t.start();
     GlobalPara::get_instance()->msleep(100);
     QVERIFY(t.elapsed() >= 100);
-    QVERIFY(fired);
+    QVERIFY(!fired);
 }
 
 void TstFramework::language_table_data()

@@ -9,7 +9,10 @@
 #include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaMotion.h"
 #include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaSerial.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QStringList>
 #include <QTimer>
 
@@ -110,6 +113,11 @@ public:
         motion.reset(new ZuzAvazaMotion);
         motion->set_shutdown_pause(0);   // nothing is left to settle when a case ends
         motion->init();
+        // The port opens after its wait, on a timer: a test talks to an open line.
+        QElapsedTimer opening;
+        opening.start();
+        while (!motion->m_pZuzAvazaSerial->is_open() && opening.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (quiet) {
             motion->m_timerE05->stop();
             motion->m_timerIniPara->stop();

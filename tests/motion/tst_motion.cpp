@@ -66,6 +66,13 @@ QStringList journal_matching(const TestPanel &p, const QString &needle)
 }
 } // namespace
 
+// Commands wait out their link pauses on timers: true once the module has
+// handled every command given to it.
+static bool settled(ZuzAvazaMotion *m, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor([m] { return m->is_idle(); }, timeoutMs);
+}
+
 class TstMotion : public QObject
 {
     Q_OBJECT
@@ -84,6 +91,7 @@ private slots:
     void run_control_never_goes_out_on_its_own_data();
     void run_control_never_goes_out_on_its_own();
     void command_during_a_pause_runs_after_it();
+    void pause_runs_on_a_timer();
 
     void sleep_timer_threshold();
     void wake_up_data();
@@ -230,6 +238,7 @@ void TstMotion::lines_on_the_wire()
     ZuzAvazaMotion *m = rig->start();
     rig->setStore(store);
     m->handle_cmd(cmd);
+    QVERIFY(settled(m));
     QCOMPARE(queued_lines(), on_wire(lines));
     // Every transmitting command leaves the link in its batch state.
     QVERIFY(m->m_pZuzAvazaSerial->batch_running());
@@ -240,8 +249,11 @@ void TstMotion::check_values_and_white_space()
     ZuzAvazaMotion *m = rig->start();
     rig->setStore({"m_nDestTemperature=180"});
     m->handle_cmd(QStringLiteral("Qml##set_temperature"));
+    QVERIFY(settled(m));
     m->handle_cmd(QStringLiteral("Qml##autostart"));
+    QVERIFY(settled(m));
     m->handle_cmd(QStringLiteral("Qml##run_Bee"));
+    QVERIFY(settled(m));
     m->RunGcode(QStringLiteral("$194= 3 0\n \t\r\nM 211\r\n"));
     const QStringList lines = queued_lines();
     QCOMPARE(lines.size(), 6);
@@ -270,6 +282,7 @@ void TstMotion::temperature_direction()
     m->m_pZuzAvazaSerial->handle_received(status_report(99, actual));
     QCOMPARE(m->m_pZuzAvazaSerial->actual_temperature(), actual);
     m->handle_cmd(QStringLiteral("Qml##set_temperature"));
+    QVERIFY(settled(m));
     QCOMPARE(rig->panel.para(QStringLiteral("m_nTempUp")), up);
     QCOMPARE(queued_lines().value(0), on_wire(QStringLiteral("$100=1805")));
 }
@@ -337,6 +350,7 @@ void TstMotion::refused_commands()
     const QString todayBefore = rig->panel.para(QStringLiteral("m_nTodayProduNum"), QStringLiteral("none"));
 
     m->handle_cmd(cmd);
+    QVERIFY(settled(m));
 
     QCOMPARE(queued_lines(), QStringList());
     QVERIFY(!m->m_pZuzAvazaSerial->batch_running());   // nothing loaded
@@ -352,7 +366,9 @@ void TstMotion::later_batch_queues_behind()
     ZuzAvazaMotion *m = rig->start();
     rig->setStore(base_store(false));
     m->handle_cmd(QStringLiteral("Qml##set_press"));
+    QVERIFY(settled(m));
     m->handle_cmd(QStringLiteral("Qml##Change_IndexR##3"));
+    QVERIFY(settled(m));
     QCOMPARE(queued_lines(), on_wire(QStringList{"$141=114", "$142=114", "$145=3"}));
 }
 
@@ -386,10 +402,14 @@ void TstMotion::run_control_never_goes_out_on_its_own()
         peer->hangUp();
         QTRY_VERIFY(!link->is_open());
         m->handle_cmd(QStringLiteral("Qml##autostart"));
+        QVERIFY(settled(m));
         m->handle_cmd(QStringLiteral("Qml##set_temperature"));
+        QVERIFY(settled(m));
     } else {
         m->handle_cmd(QStringLiteral("Qml##autostart"));
+        QVERIFY(settled(m));
         m->handle_cmd(QStringLiteral("Qml##set_temperature"));
+        QVERIFY(settled(m));
         QTRY_VERIFY(peer->lines.size() >= 2);   // the start went out and was resent, unanswered
         QCOMPARE(peer->lines.first().text, QByteArray("M190*117"));
         if (when == QLatin1String("pending"))
@@ -429,6 +449,7 @@ void TstMotion::command_during_a_pause_runs_after_it()
     QTimer::singleShot(10, m, [m] { m->timer_update_E05(); });
     QTimer::singleShot(25, m, [m] { m->handle_cmd(QStringLiteral("Qml##Reset")); });
     m->handle_cmd(QStringLiteral("Qml##set_para"));
+    QVERIFY(settled(m));
 
     const QStringList lines = queued_lines();
     QCOMPARE(lines.size(), 15 + 6);
@@ -437,6 +458,25 @@ void TstMotion::command_during_a_pause_runs_after_it()
     // The tick put the press to sleep, then "Reset" moved it and woke it up, in that order.
     QCOMPARE(lines.mid(15), on_wire(QStringList{"$135=1", "M210", "$100=1800", "$101=35", "$102=35", "$106=-1.5"}));
     QCOMPARE(m->m_nE05Std, 0);
+}
+
+// A command returns at once: its pause runs on a timer, so nothing of it is
+// queued yet; its lines follow the pause. A module that goes in the middle of
+// a pause leaves nothing behind that could run later.
+void TstMotion::pause_runs_on_a_timer()
+{
+    ZuzAvazaMotion *m = rig->start();
+    rig->setStore({"m_nDestTemperature=180"});
+    m->handle_cmd(QStringLiteral("Qml##set_temperature"));
+    QVERIFY(!m->is_idle());
+    QCOMPARE(queued_lines(), QStringList());
+    QVERIFY(settled(m));
+    QCOMPARE(queued_lines(), on_wire(QStringList{"$100=1800", "$106=0"}));
+
+    m->handle_cmd(QStringLiteral("Qml##autostart"));
+    rig->motion.reset();
+    QTest::qWait(120);
+    QCOMPARE(queued_lines(), QStringList());
 }
 
 // ---------------------------------------------------------------- sleep timer and run control
@@ -448,6 +488,7 @@ void TstMotion::sleep_timer_threshold()
     QSignalSpy err(QmlSignal::get_instance(), &QmlSignal::update_zuzavaza_ErrorMsg);
     for (int tick = 1; tick <= 360; ++tick)
         m->timer_update_E05();
+    QVERIFY(settled(m));
     QCOMPARE(err.count(), 360);
     for (const QList<QVariant> &a : qAsConst(err))
         QCOMPARE(a.at(0).toInt(), 0);
@@ -455,12 +496,14 @@ void TstMotion::sleep_timer_threshold()
 
     err.clear();
     m->timer_update_E05();   // 361
+    QVERIFY(settled(m));
     QCOMPARE(err.count(), 1);
     QCOMPARE(err.at(0).at(0).toInt(), 5);
     QCOMPARE(queued_lines(), on_wire(QStringList{"$135=1"}));
     QCOMPARE(m->m_nE05Std, 1);
 
     m->timer_update_E05();   // 362
+    QVERIFY(settled(m));
     QCOMPARE(err.count(), 2);
     QCOMPARE(err.at(1).at(0).toInt(), 5);
     QCOMPARE(queued_lines(), on_wire(QStringList{"$135=1"}));
@@ -501,11 +544,13 @@ void TstMotion::wake_up()
     rig->setStore(base_store(separate));
     if (asleep) {
         m->handle_cmd(QStringLiteral("Qml##E05##1"));
+        QVERIFY(settled(m));
         QCOMPARE(m->m_nE05Std, 1);
     }
     const int before = queued_lines().size();   // the lines that put it to sleep
     m->m_nTimeOutE05 = 100;
     m->handle_cmd(cmd);
+    QVERIFY(settled(m));
     QCOMPARE(queued_lines().mid(before), on_wire(lines));
     const bool stillAsleep = asleep && (cmd.endsWith(QLatin1String("E05##1")) || cmd.contains(QLatin1String("infrared")));
     QCOMPARE(m->m_nE05Std, stillAsleep ? 1 : 0);
@@ -521,10 +566,12 @@ void TstMotion::run_commands_signal_the_screen()
     QSignalSpy stop(QmlSignal::get_instance(), &QmlSignal::update_print_stopwork);
     m->m_nTimeOutE05 = 200;
     m->handle_cmd(QStringLiteral("Qml##autostart"));
+    QVERIFY(settled(m));
     QCOMPARE(heat.count(), 1);
     QCOMPARE(heat.at(0).at(0).toInt(), 35);
     QCOMPARE(m->m_nTimeOutE05, 0);
     m->handle_cmd(QStringLiteral("Qml##autostop"));
+    QVERIFY(settled(m));
     QCOMPARE(stop.count(), 1);
     QCOMPARE(queued_lines(), on_wire(QStringList{"M190", "M200"}));
 }
@@ -549,6 +596,7 @@ void TstMotion::delete_counter()
     ZuzAvazaMotion *m = rig->start();
     QSignalSpy spy(m, &ZuzAvazaMotion::update_delete_counter);
     m->handle_cmd(cmd);
+    QVERIFY(settled(m));
     QCOMPARE(spy.count(), emitted);
     if (emitted) {
         QCOMPARE(spy.at(0).at(0).toInt(), side);
@@ -575,19 +623,26 @@ void TstMotion::relays_and_sound()
 {
     ZuzAvazaMotion *m = rig->start();
     m->CloseSerial();   // the sound needs no link
+    QVERIFY(settled(m));
     rig->panel.clearCommands();
     QSignalSpy img(QmlSignal::get_instance(), &QmlSignal::update_zuzavaza_Backimg);
     QSignalSpy first(QmlSignal::get_instance(), &QmlSignal::update_zuzavaza_FirstOnTemper);
 
     m->handle_cmd(QStringLiteral("Qml##set_backimg##背景2.png"));
+    QVERIFY(settled(m));
     QCOMPARE(img.count(), 1);
     QCOMPARE(img.at(0).at(0).toString(), QStringLiteral("背景2.png"));
     m->handle_cmd(QStringLiteral("Qml##set_FirstOnTemper"));
+    QVERIFY(settled(m));
     m->handle_cmd(QStringLiteral("Qml##set_FirstOnTemper##1"));
+    QVERIFY(settled(m));
     QCOMPARE(first.count(), 2);
     m->handle_cmd(QStringLiteral("Qml##update_show_recv"));
+    QVERIFY(settled(m));
     m->handle_cmd(QStringLiteral("Qml##speeker"));
+    QVERIFY(settled(m));
     m->handle_cmd(QStringLiteral("Qml##Grating##1"));
+    QVERIFY(settled(m));
     QCOMPARE(rig->panel.commands(), (QStringList{"aplay /home/tpuser/Music/44.wav &",
                                                  "echo 0 > /sys/class/gpio/gpio362/value"}));
     QCOMPARE(queued_lines(), on_wire(QStringList{"$193=1"}));
@@ -616,6 +671,7 @@ void TstMotion::calib_pressure()
     const double ratioBefore = link->adc_ratio();
     link->set_pressure_reading(reading);
     m->handle_cmd(QStringLiteral("Qml##CalibPressure##") + arg);
+    QVERIFY(settled(m));
     QCOMPARE(rig->panel.para(QStringLiteral("m_nTareValue")), tare);
     if (arg == QLatin1String("0"))
         QCOMPARE(link->tare(), reading);
@@ -634,6 +690,7 @@ void TstMotion::port_wrappers_by_name()
     QSignalSpy names(QmlSignal::get_instance(), &QmlSignal::update_tportname);
 
     QVERIFY(QMetaObject::invokeMethod(m, "closeSerial"));
+    QVERIFY(settled(m));
     QVERIFY(!state.isEmpty());
     QCOMPARE(state.last().at(0).toInt(), 0);
     QCOMPARE(rig->panel.para(QStringLiteral("m_nSerialisOpen")), QStringLiteral("0"));
@@ -661,6 +718,7 @@ void TstMotion::production_three_pressings_then_midnight()
 
     for (int n = 1; n <= 3; ++n) {
         m->handle_cmd(QStringLiteral("ZuzAvazaSerial##UpdateProductionData##%1").arg(n + 40));
+        QVERIFY(settled(m));
         QCOMPARE(m->m_nTodayProduNum, n);
         QCOMPARE(rig->panel.para(QStringLiteral("m_nTodayProduNum")), QString::number(n));
     }
@@ -671,6 +729,7 @@ void TstMotion::production_three_pressings_then_midnight()
 
     now = QDateTime(QDate(2024, 3, 11), QTime(0, 0, 5));
     m->handle_cmd(QStringLiteral("ZuzAvazaSerial##UpdateProductionData##44"));
+    QVERIFY(settled(m));
     QCOMPARE(m->m_nTodayProduNum, 1);
     QCOMPARE(m->m_curDate, QDate(2024, 3, 11));
     QCOMPARE(rig->panel.para(QStringLiteral("m_curDate")), QStringLiteral("2024-03-11"));
@@ -716,6 +775,7 @@ void TstMotion::records_pruned_to_thirty_dates()
     m->set_now_function([clock] { return QDateTime(clock, QTime(12, 0)); });
     LogCatcher log;
     m->handle_cmd(QStringLiteral("ZuzAvazaSerial##UpdateProductionData##1"));
+    QVERIFY(settled(m));
 
     QStringList expected = dated.mid(removed) + otherKeys;
     expected << clock.toString(QStringLiteral("yyyy/MM/dd"));
@@ -740,6 +800,7 @@ void TstMotion::records_need_the_production_folder()
     QDir(rig->productionDir()).removeRecursively();
     ZuzAvazaMotion *m = rig->start();
     m->handle_cmd(QStringLiteral("ZuzAvazaSerial##UpdateProductionData##5"));
+    QVERIFY(settled(m));
     QCOMPARE(m->m_nTodayProduNum, 1);
     QCOMPARE(rig->panel.para(QStringLiteral("m_nProductionCount")), QStringLiteral("5"));
     QVERIFY(!QDir(rig->productionDir()).exists());
@@ -751,6 +812,7 @@ void TstMotion::clearcount_empties_files_and_counts()
     const QDate day(2024, 3, 10);
     m->set_now_function([day] { return QDateTime(day, QTime(9, 0)); });
     m->handle_cmd(QStringLiteral("ZuzAvazaSerial##UpdateProductionData##8"));
+    QVERIFY(settled(m));
     m->m_pZuzAvazaSerial->set_production_count(8);
     const QString dir = rig->productionDir() + QLatin1Char('/');
     for (const char *name : {"ProductionCount.ini.lock", "Production_old.ini", "Productionlog.txt", "Other.ini", "production.txt"}) {
@@ -762,6 +824,7 @@ void TstMotion::clearcount_empties_files_and_counts()
     QSignalSpy count(QmlSignal::get_instance(), &QmlSignal::update_zuzavaza_workcount);
 
     m->handle_cmd(QStringLiteral("Qml##clearcount"));
+    QVERIFY(settled(m));
 
     QStringList left = QDir(rig->productionDir()).entryList(QDir::Files, QDir::Name);
     QCOMPARE(left, (QStringList{"Other.ini", "ProductionCount.ini", "production.txt"}));
@@ -779,6 +842,7 @@ void TstMotion::clearcount_empties_files_and_counts()
 
     // Counting resumes on the same day at 1.
     m->handle_cmd(QStringLiteral("ZuzAvazaSerial##UpdateProductionData##1"));
+    QVERIFY(settled(m));
     QCOMPARE(m->m_nTodayProduNum, 1);
 }
 
@@ -791,6 +855,7 @@ void TstMotion::plan_reset()
     QCOMPARE(m->m_pZuzAvazaSerial->production_done(), 1);
     QCOMPARE(rig->panel.para(QStringLiteral("m_nProductionDone")), QStringLiteral("1"));
     m->handle_cmd(QStringLiteral("Qml##set_production##0"));
+    QVERIFY(settled(m));
     QCOMPARE(queued_lines(), on_wire(QStringList{"$195=0"}));
     QCOMPARE(m->m_pZuzAvazaSerial->production_done(), 0);
     QCOMPARE(rig->panel.para(QStringLiteral("m_nProductionDone")), QStringLiteral("0"));
@@ -865,8 +930,8 @@ void TstMotion::start_up()
     QVERIFY(QFileInfo::exists(rig->recordFile()));
     QVERIFY(m->m_pZuzAvazaSerial);
     QCOMPARE(m->m_pZuzAvazaSerial->thread(), m->thread());
-    QVERIFY(!state.isEmpty());
-    QCOMPARE(state.last().at(0).toInt(), 1);
+    // The port opens after its wait, on a timer.
+    QTRY_VERIFY(!state.isEmpty() && state.last().at(0).toInt() == 1);
     QCOMPARE(m->m_curDate, QDate(2024, 2, 29));
     QCOMPARE(m->m_nTodayProduNum, 17);
     QCOMPARE(rig->panel.para(QStringLiteral("m_nGratingOpen")), QStringLiteral("1"));
@@ -877,6 +942,7 @@ void TstMotion::start_up()
     // The work screen's batch of the first frame waits for it and goes out behind it.
     QCOMPARE(queued_lines(), QStringList());
     m->handle_cmd(QStringLiteral("Qml##ChangeMaterialPara##200##15"));
+    QVERIFY(settled(m));
     QCOMPARE(queued_lines(), QStringList());
     QVERIFY(!m->m_pZuzAvazaSerial->send_timer()->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!queued_lines().isEmpty(), 6000);

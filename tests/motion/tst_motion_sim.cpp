@@ -92,8 +92,7 @@ void TstMotionSim::start_up_download_reaches_the_controller()
     std::unique_ptr<ZuzAvazaMotion> m(new ZuzAvazaMotion);
     m->init();
     const qint64 initDone = clock.elapsed();
-    QVERIFY(!state.isEmpty());
-    QCOMPARE(state.last().at(0).toInt(), 1);
+    QTRY_VERIFY(!state.isEmpty() && state.last().at(0).toInt() == 1);   // opened after its wait
     QVERIFY2(initDone < 1500, qPrintable(QString::number(initDone)));
     // The work screen asks for its material as soon as it shows, before the settle time is over.
     m->handle_cmd(QStringLiteral("Qml##ChangeMaterialPara##200##15"));

@@ -398,7 +398,8 @@ void TstPressDeck::key_click()
     clock.start();
     send(QStringLiteral("Qml##Bee##") + arg);
     QVERIFY(clock.elapsed() < 500);
-    QCOMPARE(m_panel->commands(), commands);
+    // The click ends on a timer.
+    QTRY_COMPARE(m_panel->commands(), commands);
 }
 
 void TstPressDeck::display_switches()
@@ -437,6 +438,7 @@ void TstPressDeck::machine_time_set()
     clock.start();
     send(QStringLiteral("Qml##SetMachineTime##2024-2-29 13:5:9"));
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE(box.count(), 1);   // the box follows the write by a short pause
 
     const QStringList cmds = m_panel->commands();
     QCOMPARE(cmds.size(), 2);
@@ -791,7 +793,7 @@ void TstPressDeck::port_calls_reach_machine_control()
     QCOMPARE(names.count(), 1);
     QCOMPARE(m_panel->para(QStringLiteral("m_nSerialTotalNum")), QStringLiteral("0"));
     m_deck->closeSerial();
-    QCOMPARE(state.count(), 1);
+    QTRY_COMPARE(state.count(), 1);   // the close waits out its pause
     QCOMPARE(state.at(0).at(0).toInt(), 0);
     QCOMPARE(m_panel->para(QStringLiteral("m_nSerialisOpen")), QStringLiteral("0"));
     m_deck->openSerial();

@@ -547,7 +547,7 @@ private slots:
         QVERIFY(!m_link->port()->isOpen());
         QCOMPARE(port.last().at(0).toInt(), 0);
         BaseModule::bus_send(QStringLiteral("ZuzAvazaSerial"), QStringLiteral("Qml##OpenSerial"));
-        QVERIFY(m_link->port()->isOpen());
+        QTRY_VERIFY(m_link->port()->isOpen());   // the wait before opening runs on a timer
         QCOMPARE(port.last().at(0).toInt(), 1);
         QCOMPARE(m_panel->para(QStringLiteral("m_nSerialisOpen")), QStringLiteral("1"));
         QCOMPARE(m_panel->para(QStringLiteral("m_nCardConnectStd")), QStringLiteral("1"));

@@ -285,7 +285,8 @@ void TstTelemetry::off_opens_nothing()
     }
     rig.start();
     const int sockets = socket_count();
-    const QStringList before = QDir(rig.panel.configDir()).entryList(QDir::Files | QDir::Hidden);
+    QStringList before = QDir(rig.panel.configDir()).entryList(QDir::Files | QDir::Hidden);
+    before.removeAll(QStringLiteral("GlobalPara.ini"));   // the store may be saved by now, as ever
     LogCatcher log;
     std::unique_ptr<Telemetry> t(Telemetry::start_if_enabled(nullptr));
     QVERIFY(!t);

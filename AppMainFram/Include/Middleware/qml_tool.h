@@ -12,6 +12,9 @@ public:
     explicit QmlTool(QObject *parent = nullptr);
 
     Q_INVOKABLE void send_cmd(const QString &target, const QString &command);
+    // The same, one turn of the event loop later, whatever happens meanwhile to the
+    // page that asked for it.
+    Q_INVOKABLE void send_cmd_later(const QString &target, const QString &command);
 
     Q_INVOKABLE int show_question_mesgbox(const QString &title, const QString &info,
                                           const QString &agree = QString(), const QString &reject = QString());

@@ -24,6 +24,7 @@ public:
     Q_INVOKABLE QString get_para(const QString &key, const QString &group = QStringLiteral("General"));
     Q_INVOKABLE QString try_get_para(const QString &key, const QString &defaultValue, const QString &group = QStringLiteral("General"));
     Q_INVOKABLE bool contains(const QString &key, const QString &group = QStringLiteral("General"));
+    // Returns after at least ms; blocks the calling thread (never used on the GUI thread).
     Q_INVOKABLE void msleep(int ms);
 
     // Writes pending changes now.

@@ -16,7 +16,6 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTimer>
 
 #include <cmath>
@@ -44,6 +43,7 @@ const int kClickMs = 15;
 // workshop, so the slider can always be found again. 0 left the screen black.
 const int kBrightFloor = 40;
 const int kBrightMax = 200;
+const int kClickWait = -1;   // in the buzzer's queue: the click's length
 // The hardware clock answers in well under a second; a hung sudo must not
 // hold the GUI thread near the watchdog's 10 s.
 const int kClockReadMs = 3000;
@@ -263,13 +263,35 @@ void PressDeck::cmd_bee(const QStringList &f)
     if (try_get_ini_para(QStringLiteral("m_nEnableBtnBee"), QStringLiteral("0")).toInt() == 0)
         return;
     // An empty argument is a release like any other text.
-    if (f.at(1) == QLatin1String("1")) {
-        Platform::system(QStringLiteral("echo 1 > %1").arg(Platform::path(Where::Buzzer)));
-        // A plain sleep: a nested event loop here would let the release
-        // command overtake the click.
-        QThread::msleep(kClickMs);
+    if (f.at(1) == QLatin1String("1"))
+        buzz({1, kClickWait, 0});
+    else
+        buzz({0});
+}
+
+// The click's length runs on a timer; a release that comes in meanwhile
+// waits behind it, so it never cuts the click short.
+void PressDeck::buzz(const QList<int> &writes)
+{
+    if (!m_clickTimer) {
+        m_clickTimer = new QTimer(this);
+        m_clickTimer->setSingleShot(true);
+        m_clickTimer->setTimerType(Qt::PreciseTimer);
+        connect(m_clickTimer, &QTimer::timeout, this, &PressDeck::buzz_step);
     }
-    Platform::system(QStringLiteral("echo 0 > %1").arg(Platform::path(Where::Buzzer)));
+    m_buzzer << writes;
+    buzz_step();
+}
+
+void PressDeck::buzz_step()
+{
+    while (!m_buzzer.isEmpty() && !m_clickTimer->isActive()) {
+        const int v = m_buzzer.takeFirst();
+        if (v == kClickWait)
+            m_clickTimer->start(kClickMs);
+        else
+            Platform::system(QStringLiteral("echo %1 > %2").arg(v).arg(Platform::path(Where::Buzzer)));
+    }
 }
 
 void PressDeck::cmd_set_bright(const QStringList &f)
@@ -354,8 +376,7 @@ void PressDeck::cmd_set_machine_time(const QStringList &f)
         file.write(hwclock.toUtf8() + '\n');
         sync_file(file);
         file.close();
-        Msleep(50);
-        show_message(tr("日期时间设置成功"));
+        QTimer::singleShot(50, this, [this] { show_message(tr("日期时间设置成功")); });
     } catch (const std::exception &e) {
         qDebug() << "SetMachineTime Failed:" << e.what();
     }

@@ -2,6 +2,7 @@
 
 #include "BaseModule.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -80,11 +81,16 @@ private:
     void apply_brightness(int value);
     void choose_folder(const QString &key);
     void call_motion(const char *method);
+    void buzz(const QList<int> &writes);
+    void buzz_step();
 
     FolderChooser m_folderChooser;
     QuestionAnswer m_questionAnswer;
     QTimer *m_wdtTimer = nullptr;
     QTimer *m_progressTimer = nullptr;
+    QTimer *m_clickTimer = nullptr;
+    // Buzzer writes (0 or 1) still to come; kClickWait holds the rest for the click's length.
+    QList<int> m_buzzer;
     int m_wdt_fd = -1;
     double m_dProgress = 0;
     double m_dProgressEnd = 0;

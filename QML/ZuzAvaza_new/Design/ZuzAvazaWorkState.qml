@@ -150,8 +150,9 @@ QtObject {
         strCountMirror = secondsText(nDestCount)
         strCountR = secondsText(nDestCountR[nCountDownIDR])
 
+        // Sent once the screen is made: its link pause must not hold up the making.
         if (cpp_para.try_get_para("m_nNeedSetPara", "") === "1")
-            send("Qml##ChangeMaterialPara##" + strTemperValue + "##" + nDestCount)
+            cpp_tool.send_cmd_later("ZuzAvazaMotion", "Qml##ChangeMaterialPara##" + strTemperValue + "##" + nDestCount)
         cpp_para.set_para("m_nNeedSetPara", "1")
 
         cpp_tool.send_cmd("ZuzAvazaSerial", "Qml##update_UIValue")

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ const char *const kProductionFolder = "Production";
 const char *const kProductionFile = "ProductionCount.ini";
 const char *const kRecordKeyFormat = "yyyy/MM/dd";
 const int kMaxRecords = 30;
+const int kLinkPauseMs = 50;
 
 // "$<n>=<v>\n"
 QString param(int number, const QString &value)
@@ -114,6 +116,11 @@ ZuzAvazaMotion::ZuzAvazaMotion(const QString &name, QObject *parent)
       m_strTechPath(Platform::path(Platform::PanelPath::TechLibrary) + QLatin1Char('/')),
       m_now([] { return QDateTime::currentDateTime(); })
 {
+    m_stepTimer = new QTimer(this);
+    m_stepTimer->setSingleShot(true);
+    // A pause lasts at least its length: a coarse timer may fire early.
+    m_stepTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_stepTimer, &QTimer::timeout, this, &ZuzAvazaMotion::run_steps);
     // The panel's wired interface gets its fixed address; the outcome does not matter here.
     Platform::run(QStringLiteral("bash"),
                   {QStringLiteral("-c"), QStringLiteral("ifconfig eth0 192.168.0.11 netmask 255.255.255.0")}, 30000);
@@ -122,7 +129,8 @@ ZuzAvazaMotion::ZuzAvazaMotion(const QString &name, QObject *parent)
 ZuzAvazaMotion::~ZuzAvazaMotion()
 {
     m_bShutdown = true;
-    m_deferred.clear();
+    m_steps.clear();
+    m_stepTimer->stop();
     if (m_timerIniPara)
         m_timerIniPara->stop();
     if (m_timerE05) {
@@ -130,8 +138,10 @@ ZuzAvazaMotion::~ZuzAvazaMotion()
         delete m_timerE05;
         m_timerE05 = nullptr;
     }
+    // A plain sleep: the module is being torn down (a restart does it from a screen's
+    // handler), so nothing may run in between.
     if (m_nShutdownPauseMs > 0)
-        Msleep(m_nShutdownPauseMs);
+        QThread::msleep(unsigned(m_nShutdownPauseMs));
     delete m_pZuzAvazaSerial;
     m_pZuzAvazaSerial = nullptr;
 }
@@ -175,8 +185,9 @@ void ZuzAvazaMotion::init()
     m_pZuzAvazaSerial->init();
 
     EnumPortName();
-    const int opened = OpenSerial();
-    emit m_trans->update_tportstate(opened == 0 ? 1 : 0);
+    // The wait before the port opens runs on a timer, while the screens load;
+    // the link reports the outcome with update_tportstate.
+    m_pZuzAvazaSerial->start_open();
 
     m_timerE05 = new QTimer();
     connect(m_timerE05, &QTimer::timeout, this, &ZuzAvazaMotion::timer_update_E05);
@@ -198,9 +209,11 @@ void ZuzAvazaMotion::init()
         run_exclusive([this] {
             m_bStartupDownload = true;
             Qml_cmd(QStringLiteral("ini_para"));
-            m_bStartupDownload = false;
-            m_bIniDue = false;
-            release_held_batches();
+            after(0, [this] {
+                m_bStartupDownload = false;
+                m_bIniDue = false;
+                release_held_batches();
+            });
         });
     });
     m_timerIniPara->start(m_nIniParaDelay);
@@ -215,23 +228,44 @@ void ZuzAvazaMotion::run_exclusive(const std::function<void()> &job)
 {
     if (m_bShutdown)
         return;
-    if (m_nBusy > 0) {
-        // The running command is inside a pause that keeps the event loop going.
-        m_deferred.append(job);
+    m_steps.append(Step{0, job});
+    run_steps();
+}
+
+void ZuzAvazaMotion::after(int ms, const std::function<void()> &next)
+{
+    if (m_bShutdown)
+        return;
+    if (m_bStepping) {
+        m_steps.insert(m_nInsertAt++, Step{ms, next});
         return;
     }
-    ++m_nBusy;
-    job();
-    while (!m_deferred.isEmpty() && !m_bShutdown) {
-        const std::function<void()> next = m_deferred.takeFirst();
-        next();
+    m_steps.append(Step{ms, next});
+    run_steps();
+}
+
+void ZuzAvazaMotion::run_steps()
+{
+    if (m_bStepping || m_stepTimer->isActive())
+        return;
+    m_bStepping = true;
+    while (!m_steps.isEmpty() && !m_bShutdown) {
+        Step &first = m_steps.first();
+        if (first.delayMs > 0) {
+            m_stepTimer->start(first.delayMs);
+            first.delayMs = 0;
+            break;
+        }
+        const std::function<void()> fn = m_steps.takeFirst().fn;
+        m_nInsertAt = 0;
+        fn();
     }
-    --m_nBusy;
+    m_bStepping = false;
 }
 
 void ZuzAvazaMotion::handle_cmd(QString cmd)
 {
-    if (m_nBusy > 0)
+    if (!is_idle())
         qDebug().noquote() << "command waits for the running one:" << cmd;
     run_exclusive([this, cmd] {
         const QStringList f = split_cmd(cmd);
@@ -280,10 +314,8 @@ void ZuzAvazaMotion::resync_controller(const QString &why)
     qDebug().noquote() << "controller out of step:" << why << "- material and settings downloaded again";
     Qml_cmd(QStringLiteral("ini_para"));
     // A restarted controller is awake; the panel still shows it asleep.
-    if (m_nE05Std == 1) {
-        link_pause();
-        RunGcode(param(135, QStringLiteral("1")));
-    }
+    if (m_nE05Std == 1)
+        link_pause([this] { RunGcode(param(135, QStringLiteral("1"))); });
 }
 
 // ---------------------------------------------------------------- helpers
@@ -339,12 +371,14 @@ bool ZuzAvazaMotion::plain_int_arg(const QStringList &f, int i, QString *out)
     return true;
 }
 
-void ZuzAvazaMotion::link_pause()
+void ZuzAvazaMotion::link_pause(const std::function<void()> &then)
 {
     // The link enters its batch state itself when the batch is loaded.
-    if (m_pZuzAvazaSerial)
-        m_pZuzAvazaSerial->pause_poll();
-    Msleep(50);
+    after(0, [this, then] {
+        if (m_pZuzAvazaSerial)
+            m_pZuzAvazaSerial->pause_poll();
+        after(kLinkPauseMs, then);
+    });
 }
 
 QString ZuzAvazaMotion::temperature_line(double celsius)
@@ -427,33 +461,37 @@ void ZuzAvazaMotion::release_held_batches()
 
 void ZuzAvazaMotion::cmd_set_para(const QStringList &)
 {
-    link_pause();
-    emit m_trans->update_file_trans_progress(0.0);
-    Msleep(50);
-    QString b = temperature_line(key_real(QStringLiteral("m_nDestTemperature")));
-    b += station_block(false);
-    b += param(106, real_text(key_real(QStringLiteral("m_dTemperatureOffset"))));
-    b += param(107, real_text(key_real(QStringLiteral("m_dTempPID_P"))));
-    b += param(108, real_text(key_real(QStringLiteral("m_dTempPID_S"))));
-    b += param(120, QString::number(key_int(QStringLiteral("m_nRunMode"))));
-    RunGcode(b);
+    link_pause([this] {
+        emit m_trans->update_file_trans_progress(0.0);
+        after(kLinkPauseMs, [this] {
+            QString b = temperature_line(key_real(QStringLiteral("m_nDestTemperature")));
+            b += station_block(false);
+            b += param(106, real_text(key_real(QStringLiteral("m_dTemperatureOffset"))));
+            b += param(107, real_text(key_real(QStringLiteral("m_dTempPID_P"))));
+            b += param(108, real_text(key_real(QStringLiteral("m_dTempPID_S"))));
+            b += param(120, QString::number(key_int(QStringLiteral("m_nRunMode"))));
+            RunGcode(b);
+        });
+    });
 }
 
 void ZuzAvazaMotion::cmd_ini_para(const QStringList &)
 {
-    link_pause();
-    emit m_trans->update_file_trans_progress(0.0);
-    Msleep(50);
-    QString b = temperature_line(key_real(QStringLiteral("m_nDestTemperature")));
-    b += station_block(true);
-    b += param(106, real_text(key_real(QStringLiteral("m_dTemperatureOffset"))));
-    b += param(107, real_text(key_real(QStringLiteral("m_dTempPID_P"))));
-    b += param(108, real_text(key_real(QStringLiteral("m_dTempPID_S"))));
-    b += param(120, QString::number(key_int(QStringLiteral("m_nRunMode"))));
-    b += param(191, QString::number(key_int(QStringLiteral("m_nInfraredOpen"))));
-    b += param(192, QString::number(key_int(QStringLiteral("m_nSpeedRatio"))));
-    b += param(194, QString::number(key_int(QStringLiteral("m_nLR_Delay"))));
-    RunGcode(b);
+    link_pause([this] {
+        emit m_trans->update_file_trans_progress(0.0);
+        after(kLinkPauseMs, [this] {
+            QString b = temperature_line(key_real(QStringLiteral("m_nDestTemperature")));
+            b += station_block(true);
+            b += param(106, real_text(key_real(QStringLiteral("m_dTemperatureOffset"))));
+            b += param(107, real_text(key_real(QStringLiteral("m_dTempPID_P"))));
+            b += param(108, real_text(key_real(QStringLiteral("m_dTempPID_S"))));
+            b += param(120, QString::number(key_int(QStringLiteral("m_nRunMode"))));
+            b += param(191, QString::number(key_int(QStringLiteral("m_nInfraredOpen"))));
+            b += param(192, QString::number(key_int(QStringLiteral("m_nSpeedRatio"))));
+            b += param(194, QString::number(key_int(QStringLiteral("m_nLR_Delay"))));
+            RunGcode(b);
+        });
+    });
 }
 
 void ZuzAvazaMotion::cmd_ChangeMaterialPara(const QStringList &f)
@@ -464,37 +502,40 @@ void ZuzAvazaMotion::cmd_ChangeMaterialPara(const QStringList &f)
     double t = f.at(1).toDouble(&ok);
     if (!ok || !std::isfinite(t))
         t = 0.0;
-    link_pause();
-    QString b = temperature_line(t);
-    b += station_block(true);
-    RunGcode(b);
+    link_pause([this, t] {
+        QString b = temperature_line(t);
+        b += station_block(true);
+        RunGcode(b);
+    });
 }
 
 // ---------------------------------------------------------------- single parameters
 
 void ZuzAvazaMotion::cmd_set_temperature(const QStringList &)
 {
-    link_pause();
-    QString b = temperature_line(key_real(QStringLiteral("m_nDestTemperature")));
-    b += param(106, real_text(key_real(QStringLiteral("m_dTemperatureOffset"))));
-    RunGcode(b);
+    link_pause([this] {
+        QString b = temperature_line(key_real(QStringLiteral("m_nDestTemperature")));
+        b += param(106, real_text(key_real(QStringLiteral("m_dTemperatureOffset"))));
+        RunGcode(b);
+    });
 }
 
 void ZuzAvazaMotion::cmd_set_press(const QStringList &)
 {
     const bool sep = separate();
-    link_pause();
-    const int pl = key_int(sep ? QStringLiteral("m_nDestPressL") : QStringLiteral("m_nDestPress"));
-    const int pr = key_int(sep ? QStringLiteral("m_nDestPressR") : QStringLiteral("m_nDestPress"));
-    RunGcode(param(141, QString::number(press_value(pl))) + param(142, QString::number(press_value(pr))));
+    link_pause([this, sep] {
+        const int pl = key_int(sep ? QStringLiteral("m_nDestPressL") : QStringLiteral("m_nDestPress"));
+        const int pr = key_int(sep ? QStringLiteral("m_nDestPressR") : QStringLiteral("m_nDestPress"));
+        RunGcode(param(141, QString::number(press_value(pl))) + param(142, QString::number(press_value(pr))));
+    });
 }
 
 void ZuzAvazaMotion::cmd_CountBee(const QStringList &f)
 {
     if (!has_args(f, 1))
         return;
-    link_pause();
-    RunGcode(param(111, f.at(1) == QLatin1String("true") ? QStringLiteral("1") : QStringLiteral("0")));
+    const QString on = f.at(1) == QLatin1String("true") ? QStringLiteral("1") : QStringLiteral("0");
+    link_pause([this, on] { RunGcode(param(111, on)); });
 }
 
 void ZuzAvazaMotion::send_text_param(const QStringList &f, int number, bool resetSleep)
@@ -502,10 +543,11 @@ void ZuzAvazaMotion::send_text_param(const QStringList &f, int number, bool rese
     QString v;
     if (!plain_int_arg(f, 1, &v))
         return;
-    link_pause();
-    RunGcode(param(number, v));
-    if (resetSleep)
-        Qml_cmd(QStringLiteral("ResetE05Count"));
+    link_pause([this, number, v, resetSleep] {
+        RunGcode(param(number, v));
+        if (resetSleep)
+            Qml_cmd(QStringLiteral("ResetE05Count"));
+    });
 }
 
 void ZuzAvazaMotion::cmd_Grating(const QStringList &f)
@@ -514,9 +556,10 @@ void ZuzAvazaMotion::cmd_Grating(const QStringList &f)
     if (!plain_int_arg(f, 1, &v))
         return;
     Platform::system(QStringLiteral("echo 0 > %1").arg(Platform::panelPath(Platform::PanelPath::Buzzer)));
-    link_pause();
-    RunGcode(param(193, v));
-    Qml_cmd(QStringLiteral("ResetE05Count"));
+    link_pause([this, v] {
+        RunGcode(param(193, v));
+        Qml_cmd(QStringLiteral("ResetE05Count"));
+    });
 }
 
 void ZuzAvazaMotion::cmd_infrared(const QStringList &f) { send_text_param(f, 191, false); }
@@ -529,20 +572,23 @@ void ZuzAvazaMotion::cmd_set_production(const QStringList &f)
     QString v;
     if (!plain_int_arg(f, 1, &v))
         return;
-    link_pause();
-    RunGcode(param(195, v));
-    if (m_pZuzAvazaSerial)
-        m_pZuzAvazaSerial->clear_production_done();
-    set_ini_para(QStringLiteral("m_nProductionDone"), QStringLiteral("0"), QStringLiteral("General"));
+    link_pause([this, v] {
+        RunGcode(param(195, v));
+        if (m_pZuzAvazaSerial)
+            m_pZuzAvazaSerial->clear_production_done();
+        set_ini_para(QStringLiteral("m_nProductionDone"), QStringLiteral("0"), QStringLiteral("General"));
+    });
 }
 
 // ---------------------------------------------------------------- run control
 
 void ZuzAvazaMotion::run_mcode(const char *code)
 {
-    link_pause();
-    RunGcode(QLatin1String(code) + QLatin1Char('\n'));
-    Qml_cmd(QStringLiteral("ResetE05Count"));
+    const QString line = QLatin1String(code) + QLatin1Char('\n');
+    link_pause([this, line] {
+        RunGcode(line);
+        Qml_cmd(QStringLiteral("ResetE05Count"));
+    });
 }
 
 void ZuzAvazaMotion::cmd_autostart(const QStringList &)
@@ -551,20 +597,22 @@ void ZuzAvazaMotion::cmd_autostart(const QStringList &)
     if (m_pZuzAvazaSerial && m_pZuzAvazaSerial->setpoint_disagrees())
         resync_controller(QStringLiteral("start asked while the controller reports another set point"));
     const int seconds = key_int(QStringLiteral("m_nDestTimer"));
-    link_pause();
-    RunGcode(QStringLiteral("M190\n"));
-    EventLog::note(QStringLiteral("work_start"));
-    emit m_trans->update_cur_act_heat_second(seconds);
-    Qml_cmd(QStringLiteral("ResetE05Count"));
+    link_pause([this, seconds] {
+        RunGcode(QStringLiteral("M190\n"));
+        EventLog::note(QStringLiteral("work_start"));
+        emit m_trans->update_cur_act_heat_second(seconds);
+        Qml_cmd(QStringLiteral("ResetE05Count"));
+    });
 }
 
 void ZuzAvazaMotion::cmd_autostop(const QStringList &)
 {
-    link_pause();
-    RunGcode(QStringLiteral("M200\n"));
-    EventLog::note(QStringLiteral("work_stop"));
-    emit m_trans->update_print_stopwork();
-    Qml_cmd(QStringLiteral("ResetE05Count"));
+    link_pause([this] {
+        RunGcode(QStringLiteral("M200\n"));
+        EventLog::note(QStringLiteral("work_stop"));
+        emit m_trans->update_print_stopwork();
+        Qml_cmd(QStringLiteral("ResetE05Count"));
+    });
 }
 
 void ZuzAvazaMotion::cmd_Reset(const QStringList &) { run_mcode("M210"); }
@@ -574,8 +622,7 @@ void ZuzAvazaMotion::cmd_ResetMotor(const QStringList &) { run_mcode("M777"); }
 
 void ZuzAvazaMotion::cmd_run_Bee(const QStringList &)
 {
-    link_pause();
-    RunGcode(param(109, QStringLiteral("1")));
+    link_pause([this] { RunGcode(param(109, QStringLiteral("1"))); });
 }
 
 // ---------------------------------------------------------------- sleep timer
@@ -598,26 +645,27 @@ void ZuzAvazaMotion::cmd_E05(const QStringList &f)
     if (!has_args(f, 1))
         return;
     const int v = f.at(1).toInt();
-    link_pause();
-    if (v == 0) {
-        m_nTimeOutE05 = 0;
-        QString b = temperature_line(key_real(QStringLiteral("m_nDestTemperature")));
-        b += param(102, real_text(key_int(QStringLiteral("m_nDestTimer"))));
-        b += param(106, real_text(key_real(QStringLiteral("m_dTemperatureOffset"))));
-        qDebug().noquote() << b;
-        RunGcode(b);
-        m_nE05Std = 0;
-        EventRecorder::asleep(false);
-    } else if (m_nE05Std == 0) {
-        const QString b = param(135, QStringLiteral("1"));
-        qDebug().noquote() << b;
-        RunGcode(b);
-        m_nE05Std = 1;
-        EventRecorder::asleep(true);
-    } else if (m_pZuzAvazaSerial) {
-        // Already asleep: nothing new, just let the link go back to polling.
-        m_pZuzAvazaSerial->StartSetTimer();
-    }
+    link_pause([this, v] {
+        if (v == 0) {
+            m_nTimeOutE05 = 0;
+            QString b = temperature_line(key_real(QStringLiteral("m_nDestTemperature")));
+            b += param(102, real_text(key_int(QStringLiteral("m_nDestTimer"))));
+            b += param(106, real_text(key_real(QStringLiteral("m_dTemperatureOffset"))));
+            qDebug().noquote() << b;
+            RunGcode(b);
+            m_nE05Std = 0;
+            EventRecorder::asleep(false);
+        } else if (m_nE05Std == 0) {
+            const QString b = param(135, QStringLiteral("1"));
+            qDebug().noquote() << b;
+            RunGcode(b);
+            m_nE05Std = 1;
+            EventRecorder::asleep(true);
+        } else if (m_pZuzAvazaSerial) {
+            // Already asleep: nothing new, just let the link go back to polling.
+            m_pZuzAvazaSerial->StartSetTimer();
+        }
+    });
 }
 
 void ZuzAvazaMotion::cmd_ResetE05Count(const QStringList &)
@@ -625,21 +673,22 @@ void ZuzAvazaMotion::cmd_ResetE05Count(const QStringList &)
     m_nTimeOutE05 = 0;
     if (m_nE05Std != 1)
         return;
-    link_pause();
-    QString b = temperature_line(key_real(QStringLiteral("m_nDestTemperature")));
-    if (separate()) {
-        // Each station wakes with its own first-segment time, as the full downloads send them.
-        b += param(101, real_text(key_int(QStringLiteral("m_nDestTimerL1"))));
-        b += param(102, real_text(key_int(QStringLiteral("m_nDestTimerR1"))));
-    } else {
-        const QString t = real_text(key_int(QStringLiteral("m_nDestTimer")));
-        b += param(101, t);
-        b += param(102, t);
-    }
-    b += param(106, real_text(key_real(QStringLiteral("m_dTemperatureOffset"))));
-    RunGcode(b);
-    m_nE05Std = 0;
-    EventRecorder::asleep(false);
+    link_pause([this] {
+        QString b = temperature_line(key_real(QStringLiteral("m_nDestTemperature")));
+        if (separate()) {
+            // Each station wakes with its own first-segment time, as the full downloads send them.
+            b += param(101, real_text(key_int(QStringLiteral("m_nDestTimerL1"))));
+            b += param(102, real_text(key_int(QStringLiteral("m_nDestTimerR1"))));
+        } else {
+            const QString t = real_text(key_int(QStringLiteral("m_nDestTimer")));
+            b += param(101, t);
+            b += param(102, t);
+        }
+        b += param(106, real_text(key_real(QStringLiteral("m_dTemperatureOffset"))));
+        RunGcode(b);
+        m_nE05Std = 0;
+        EventRecorder::asleep(false);
+    });
 }
 
 // ---------------------------------------------------------------- relays and link commands
@@ -666,7 +715,8 @@ void ZuzAvazaMotion::cmd_speeker(const QStringList &)
 
 void ZuzAvazaMotion::cmd_OpenSerial(const QStringList &)
 {
-    OpenSerial();
+    if (m_pZuzAvazaSerial)
+        after(0, [this] { m_pZuzAvazaSerial->start_open(); });
 }
 
 void ZuzAvazaMotion::cmd_CloseSerial(const QStringList &)
@@ -678,13 +728,23 @@ void ZuzAvazaMotion::cmd_BreakReadPara(const QStringList &)
 {
     if (m_pZuzAvazaSerial)
         m_pZuzAvazaSerial->pause_poll();
-    Msleep(200);
+    // Commands behind it wait out the pause.
+    after(200, [] {});
 }
 
 int ZuzAvazaMotion::OpenSerial()
 {
     if (!m_pZuzAvazaSerial)
         return -1;
+    if (m_bClosing) {
+        // A close is waiting out its pause: the open follows it; the result
+        // comes as update_tportstate.
+        after(0, [this] {
+            if (m_pZuzAvazaSerial)
+                m_pZuzAvazaSerial->OpenSerial();
+        });
+        return -1;
+    }
     return m_pZuzAvazaSerial->OpenSerial();
 }
 
@@ -694,13 +754,14 @@ void ZuzAvazaMotion::CloseSerial()
     if (m_bClosing)
         return;
     m_bClosing = true;
-    Msleep(500);
-    if (m_pZuzAvazaSerial)
-        m_pZuzAvazaSerial->CloseSerial();
-    m_bClosing = false;
-    emit m_trans->update_tportstate(0);
-    set_ini_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("0"), QStringLiteral("General"));
-    set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("0"), QStringLiteral("General"));
+    after(500, [this] {
+        if (m_pZuzAvazaSerial)
+            m_pZuzAvazaSerial->CloseSerial();
+        m_bClosing = false;
+        emit m_trans->update_tportstate(0);
+        set_ini_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("0"), QStringLiteral("General"));
+        set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("0"), QStringLiteral("General"));
+    });
 }
 
 QVariantList ZuzAvazaMotion::temperature_history(int step) const
@@ -756,19 +817,20 @@ void ZuzAvazaMotion::cmd_set_time(const QStringList &)
         qDebug() << "set_time: right segment out of range, not sent:" << ir;
     if (!okL && !okR)
         return;
-    link_pause();
-    QString b;
-    if (sep) {
-        if (okL)
-            b += param(150 + il, real_text(key_int(QStringLiteral("m_nDestTimerL%1").arg(il + 1))));
-        if (okR)
-            b += param(160 + ir, real_text(key_int(QStringLiteral("m_nDestTimerR%1").arg(ir + 1))));
-    } else {
-        const QString v = real_text(key_int(QStringLiteral("m_nDestTimerL%1").arg(il + 1)));
-        b += param(150 + il, v);
-        b += param(160 + il, v);
-    }
-    RunGcode(b);
+    link_pause([this, sep, okL, okR, il, ir] {
+        QString b;
+        if (sep) {
+            if (okL)
+                b += param(150 + il, real_text(key_int(QStringLiteral("m_nDestTimerL%1").arg(il + 1))));
+            if (okR)
+                b += param(160 + ir, real_text(key_int(QStringLiteral("m_nDestTimerR%1").arg(ir + 1))));
+        } else {
+            const QString v = real_text(key_int(QStringLiteral("m_nDestTimerL%1").arg(il + 1)));
+            b += param(150 + il, v);
+            b += param(160 + il, v);
+        }
+        RunGcode(b);
+    });
 }
 
 void ZuzAvazaMotion::cmd_Update_DestTime(const QStringList &f)
@@ -787,37 +849,38 @@ void ZuzAvazaMotion::cmd_Update_DestTime(const QStringList &f)
         qDebug() << "Update_DestTime: segment out of range, not sent:" << f.at(2);
         return;
     }
-    link_pause();
-    const QString t = QString::number(time);
-    const QString i = QString::number(index);
-    QString b;
-    if (type == QLatin1String("AppendL")) {
-        b += param(144, i) + param(150 + index, t);
-        if (!sep)
+    link_pause([this, type, index, time, sep] {
+        const QString t = QString::number(time);
+        const QString i = QString::number(index);
+        QString b;
+        if (type == QLatin1String("AppendL")) {
+            b += param(144, i) + param(150 + index, t);
+            if (!sep)
+                b += param(145, i) + param(160 + index, t);
+        } else if (type == QLatin1String("AppendR")) {
             b += param(145, i) + param(160 + index, t);
-    } else if (type == QLatin1String("AppendR")) {
-        b += param(145, i) + param(160 + index, t);
-    } else if (type == QLatin1String("DeleteL")) {
-        QStringList left;
-        for (int k = 0; k < 4; ++k)
-            left << real_text(key_int(QStringLiteral("m_nDestTimerL%1").arg(k + 1)));
-        for (int k = 0; k < 4; ++k)
-            b += param(150 + k, left.at(k));
-        if (!sep)
+        } else if (type == QLatin1String("DeleteL")) {
+            QStringList left;
             for (int k = 0; k < 4; ++k)
-                b += param(160 + k, left.at(k));
-    } else if (type == QLatin1String("DeleteR")) {
-        for (int k = 0; k < 4; ++k)
-            b += param(160 + k, real_text(key_int(QStringLiteral("m_nDestTimerR%1").arg(k + 1))));
-    } else if (type == QLatin1String("UpdateL")) {
-        b += param(150 + index, t);
-        if (!sep)
+                left << real_text(key_int(QStringLiteral("m_nDestTimerL%1").arg(k + 1)));
+            for (int k = 0; k < 4; ++k)
+                b += param(150 + k, left.at(k));
+            if (!sep)
+                for (int k = 0; k < 4; ++k)
+                    b += param(160 + k, left.at(k));
+        } else if (type == QLatin1String("DeleteR")) {
+            for (int k = 0; k < 4; ++k)
+                b += param(160 + k, real_text(key_int(QStringLiteral("m_nDestTimerR%1").arg(k + 1))));
+        } else if (type == QLatin1String("UpdateL")) {
+            b += param(150 + index, t);
+            if (!sep)
+                b += param(160 + index, t);
+        } else if (type == QLatin1String("UpdateR")) {
             b += param(160 + index, t);
-    } else if (type == QLatin1String("UpdateR")) {
-        b += param(160 + index, t);
-    }
-    RunGcode(b);
-    qDebug().noquote() << b;
+        }
+        RunGcode(b);
+        qDebug().noquote() << b;
+    });
 }
 
 void ZuzAvazaMotion::cmd_Change_IndexL(const QStringList &f)
@@ -831,11 +894,12 @@ void ZuzAvazaMotion::cmd_Change_IndexL(const QStringList &f)
         return;
     }
     const bool sep = separate();
-    link_pause();
-    QString b = param(144, v);
-    if (!sep)
-        b += param(145, v);
-    RunGcode(b);
+    link_pause([this, sep, v] {
+        QString b = param(144, v);
+        if (!sep)
+            b += param(145, v);
+        RunGcode(b);
+    });
 }
 
 void ZuzAvazaMotion::cmd_Change_IndexR(const QStringList &f)
@@ -848,26 +912,26 @@ void ZuzAvazaMotion::cmd_Change_IndexR(const QStringList &f)
         qDebug() << "Change_IndexR: segment out of range, not sent:" << v;
         return;
     }
-    link_pause();
-    RunGcode(param(145, v));
+    link_pause([this, v] { RunGcode(param(145, v)); });
 }
 
 void ZuzAvazaMotion::cmd_Change_Separate(const QStringList &)
 {
     const bool sep = separate();
-    link_pause();
-    const int pl = key_int(sep ? QStringLiteral("m_nDestPressL") : QStringLiteral("m_nDestPress"));
-    const int pr = key_int(sep ? QStringLiteral("m_nDestPressR") : QStringLiteral("m_nDestPress"));
-    QString b = param(141, QString::number(press_value(pl)));
-    b += param(142, QString::number(press_value(pr)));
-    b += param(144, QStringLiteral("0"));
-    b += param(145, QStringLiteral("0"));
-    for (int i = 0; i < 4; ++i)
-        b += param(150 + i, real_text(key_int(QStringLiteral("m_nDestTimerL%1").arg(i + 1))));
-    const QChar right = sep ? QLatin1Char('R') : QLatin1Char('L');
-    for (int i = 0; i < 4; ++i)
-        b += param(160 + i, real_text(key_int(QStringLiteral("m_nDestTimer%1%2").arg(right).arg(i + 1))));
-    RunGcode(b);
+    link_pause([this, sep] {
+        const int pl = key_int(sep ? QStringLiteral("m_nDestPressL") : QStringLiteral("m_nDestPress"));
+        const int pr = key_int(sep ? QStringLiteral("m_nDestPressR") : QStringLiteral("m_nDestPress"));
+        QString b = param(141, QString::number(press_value(pl)));
+        b += param(142, QString::number(press_value(pr)));
+        b += param(144, QStringLiteral("0"));
+        b += param(145, QStringLiteral("0"));
+        for (int i = 0; i < 4; ++i)
+            b += param(150 + i, real_text(key_int(QStringLiteral("m_nDestTimerL%1").arg(i + 1))));
+        const QChar right = sep ? QLatin1Char('R') : QLatin1Char('L');
+        for (int i = 0; i < 4; ++i)
+            b += param(160 + i, real_text(key_int(QStringLiteral("m_nDestTimer%1%2").arg(right).arg(i + 1))));
+        RunGcode(b);
+    });
 }
 
 void ZuzAvazaMotion::cmd_delete_counter(const QStringList &f)
@@ -938,16 +1002,17 @@ void ZuzAvazaMotion::cmd_clearcount(const QStringList &)
 {
     if (m_pZuzAvazaSerial)
         m_pZuzAvazaSerial->pause_poll();
-    Msleep(50);
-    set_ini_para(QStringLiteral("m_nProductionCount"), QStringLiteral("0"), QStringLiteral("General"));
-    m_nTodayProduNum = 0;
-    if (m_pZuzAvazaSerial)
-        m_pZuzAvazaSerial->set_production_count(0);
-    set_ini_para(QStringLiteral("m_nTodayProduNum"), QStringLiteral("0"), QStringLiteral("General"));
-    delete_productini();
-    create_productini();
-    RunGcode(param(122, QStringLiteral("0")));
-    emit m_trans->update_zuzavaza_workcount(0.0);
+    after(kLinkPauseMs, [this] {
+        set_ini_para(QStringLiteral("m_nProductionCount"), QStringLiteral("0"), QStringLiteral("General"));
+        m_nTodayProduNum = 0;
+        if (m_pZuzAvazaSerial)
+            m_pZuzAvazaSerial->set_production_count(0);
+        set_ini_para(QStringLiteral("m_nTodayProduNum"), QStringLiteral("0"), QStringLiteral("General"));
+        delete_productini();
+        create_productini();
+        RunGcode(param(122, QStringLiteral("0")));
+        emit m_trans->update_zuzavaza_workcount(0.0);
+    });
 }
 
 void ZuzAvazaMotion::delete_productini()

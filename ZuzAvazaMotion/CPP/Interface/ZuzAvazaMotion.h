@@ -50,8 +50,10 @@ public:
 
     // Clock of the production records (tests move it across midnight).
     void set_now_function(std::function<QDateTime()> now);
-    // Pause at shutdown before the link goes, with events still running (tests shorten it).
+    // Pause at shutdown before the link goes (tests shorten it).
     void set_shutdown_pause(int ms) { m_nShutdownPauseMs = ms; }
+    // No command running, pausing or waiting.
+    bool is_idle() const { return m_steps.isEmpty() && !m_bStepping; }
 
     // Real format of controller values: printf %g.
     static QString real_text(double v);
@@ -89,13 +91,18 @@ private:
     // Runs work from outside (bus, timers) one at a time: a command that arrives
     // while another one pauses is run after it, never in the middle of it.
     void run_exclusive(const std::function<void()> &job);
+    // A pause inside a command: next runs ms later from a timer, before anything
+    // queued behind the command; the event loop is never run from inside a handler.
+    void after(int ms, const std::function<void()> &next);
+    void run_steps();
 
     // --- helpers ---
     QString key_text(const QString &key);
     int key_int(const QString &key);
     double key_real(const QString &key);
     bool separate();
-    void link_pause();
+    // Stops the poll, then runs then 50 ms later.
+    void link_pause(const std::function<void()> &then);
     QString temperature_line(double celsius);
     QString station_block(bool full);
     bool plain_int_arg(const QStringList &f, int i, QString *out);
@@ -150,10 +157,16 @@ private:
 
     std::function<QDateTime()> m_now;
     int m_nShutdownPauseMs = 500;
-    int m_nBusy = 0;
     bool m_bShutdown = false;
     bool m_bClosing = false;
-    QList<std::function<void()>> m_deferred;
+    struct Step {
+        int delayMs;
+        std::function<void()> fn;
+    };
+    QList<Step> m_steps;          // the running command's rest first, then the commands behind it
+    int m_nInsertAt = 0;          // where the running step puts its own continuations
+    bool m_bStepping = false;
+    QTimer *m_stepTimer = nullptr;
     bool m_bIniDue = false;             // the settle time is over, the download not queued yet
     bool m_bStartupDownload = false;    // the start-up download is being built
     QList<QStringList> m_heldBatches;   // batches queued before the start-up download

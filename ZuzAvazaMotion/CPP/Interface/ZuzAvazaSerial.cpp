@@ -57,6 +57,10 @@ ZuzAvazaSerial::ZuzAvazaSerial(const QString &name, QObject *parent) : BaseModul
     m_pWatchTimer = new QTimer(this);
     m_pWatchTimer->setInterval(kReconnectMs);
     connect(m_pWatchTimer, &QTimer::timeout, this, [this] { on_watch(); });
+    m_pOpenTimer = new QTimer(this);
+    m_pOpenTimer->setSingleShot(true);
+    m_pOpenTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_pOpenTimer, &QTimer::timeout, this, [this] { open_step(); });
     m_pStaleTimer = new QTimer(this);
     m_pStaleTimer->setSingleShot(true);
     m_pStaleTimer->setTimerType(Qt::PreciseTimer);   // a coarse timer may run out 5 % early
@@ -84,6 +88,7 @@ ZuzAvazaSerial::~ZuzAvazaSerial()
 {
     if (serial)
         serial->disconnect(this);
+    m_pOpenTimer->stop();
     m_pReconnectTimer->stop();
     m_pWatchTimer->stop();
     m_pStaleTimer->stop();
@@ -173,7 +178,7 @@ void ZuzAvazaSerial::Qml_cmd(const QString &cmd)
         {"OpenSerial",
          [](ZuzAvazaSerial *s, const QStringList &) {
              if (s->serial)
-                 s->OpenSerial();
+                 s->start_open();
          }},
         {"CloseSerial",
          [](ZuzAvazaSerial *s, const QStringList &) {
@@ -261,6 +266,39 @@ int ZuzAvazaSerial::OpenSerial()
         ~OpeningGuard() { flag = false; }
     } guard(m_bOpening);
 
+    prepare_open();
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+        QThread::msleep(kOpenWaitMs);   // bounded: at most a second in all
+        if (attempt_open())
+            return open_succeeded();
+    }
+    return open_failed();
+}
+
+void ZuzAvazaSerial::start_open()
+{
+    prepare_open();
+    m_bOpening = true;
+    m_nOpenAttempt = 0;
+    m_pOpenTimer->start(kOpenWaitMs);
+}
+
+void ZuzAvazaSerial::open_step()
+{
+    if (attempt_open()) {
+        m_bOpening = false;
+        open_succeeded();
+    } else if (++m_nOpenAttempt < kOpenAttempts) {
+        m_pOpenTimer->start(kOpenWaitMs);
+    } else {
+        m_bOpening = false;
+        open_failed();
+    }
+}
+
+void ZuzAvazaSerial::prepare_open()
+{
+    m_pOpenTimer->stop();
     m_pReconnectTimer->stop();
     m_pWatchTimer->stop();
     m_pSettleTimer->stop();
@@ -302,48 +340,53 @@ int ZuzAvazaSerial::OpenSerial()
     }
     serial->setFlowControl(QSerialPort::NoFlowControl);
     try_get_ini_para(QStringLiteral("m_nDataBit"), QStringLiteral("0"));
+}
 
-    bool opened = false;
-    for (int attempt = 0; attempt < kOpenAttempts && !opened; ++attempt) {
-        QThread::msleep(kOpenWaitMs);   // bounded: at most a second in all
-        opened = serial->open(QIODevice::ReadWrite);
-        if (opened)
-            break;
-        qDebug() << "打开失败:" << serial->errorString();
-        switch (serial->error()) {
-        case QSerialPort::PermissionError:
-            qDebug() << "权限错误，尝试修复权限...";
-            Platform::run(QStringLiteral("sudo"),
-                          {QStringLiteral("chmod"), QStringLiteral("666"), Platform::panelPath(Platform::PanelPath::SerialPort)}, 30000);
-            break;
-        case QSerialPort::DeviceNotFoundError:
-            qDebug() << "设备不存在，检查硬件连接...";
-            break;
-        default:
-            break;
-        }
+bool ZuzAvazaSerial::attempt_open()
+{
+    if (serial->open(QIODevice::ReadWrite))
+        return true;
+    qDebug() << "打开失败:" << serial->errorString();
+    switch (serial->error()) {
+    case QSerialPort::PermissionError:
+        qDebug() << "权限错误，尝试修复权限...";
+        Platform::run(QStringLiteral("sudo"),
+                      {QStringLiteral("chmod"), QStringLiteral("666"), Platform::panelPath(Platform::PanelPath::SerialPort)}, 30000);
+        break;
+    case QSerialPort::DeviceNotFoundError:
+        qDebug() << "设备不存在，检查硬件连接...";
+        break;
+    default:
+        break;
     }
+    return false;
+}
 
-    if (!opened) {
-        qDebug() << "串口打开失败！";
-        set_ini_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("0"));
-        set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("0"));
-        emit m_trans->update_tportstate(0);
-        m_bIsSerialOpen = false;
-        drop_run_control();
-        set_stale(true, QStringLiteral("port cannot be opened"));
-        // A missing device is looked for once a second (a cheap existence check)
-        // so the link comes back by itself when the controller reappears.
-        if (!QFileInfo::exists(port_location()))
-            m_pWatchTimer->start();
-        return -1;
-    }
+int ZuzAvazaSerial::open_failed()
+{
+    qDebug() << "串口打开失败！";
+    set_ini_para(QStringLiteral("m_nSerialisOpen"), QStringLiteral("0"));
+    set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("0"));
+    emit m_trans->update_tportstate(0);
+    m_bIsSerialOpen = false;
+    drop_run_control();
+    set_stale(true, QStringLiteral("port cannot be opened"));
+    // A missing device is looked for once a second (a cheap existence check)
+    // so the link comes back by itself when the controller reappears.
+    if (!QFileInfo::exists(port_location()))
+        m_pWatchTimer->start();
+    return -1;
+}
 
+int ZuzAvazaSerial::open_succeeded()
+{
     qDebug() << "串口打开成功！";
     // Whatever was at the other end may have restarted meanwhile.
-    if (m_bOpenedOnce)
+    if (m_bOpenedOnce) {
+        EventRecorder::controller_restart(QStringLiteral("line_reopened"));
         QMetaObject::invokeMethod(this, [this] { ask_resync(QStringLiteral("the line was reopened")); },
                                   Qt::QueuedConnection);
+    }
     m_bOpenedOnce = true;
     emit m_trans->update_tportstate(1);
     set_ini_para(QStringLiteral("m_nCardConnectStd"), QStringLiteral("1"));
@@ -393,6 +436,10 @@ void ZuzAvazaSerial::close_port()
 void ZuzAvazaSerial::CloseSerial()
 {
     // Closed on purpose: no reopen behind the caller's back.
+    if (m_pOpenTimer->isActive()) {
+        m_pOpenTimer->stop();
+        m_bOpening = false;
+    }
     m_pReconnectTimer->stop();
     m_pWatchTimer->stop();
     m_pStaleTimer->stop();   // nobody expects answers from a port closed on purpose
@@ -434,8 +481,7 @@ void ZuzAvazaSerial::device_gone()
 
 void ZuzAvazaSerial::on_reconnect()
 {
-    if (OpenSerial() == 0)
-        EventRecorder::controller_restart(QStringLiteral("line_reopened"));
+    start_open();
 }
 
 void ZuzAvazaSerial::on_watch()
@@ -443,8 +489,7 @@ void ZuzAvazaSerial::on_watch()
     if (!QFileInfo::exists(port_location()))
         return;
     m_pWatchTimer->stop();
-    if (OpenSerial() == 0)
-        EventRecorder::controller_restart(QStringLiteral("line_reopened"));
+    start_open();
 }
 
 // ---------------------------------------------------------------- sending

@@ -40,7 +40,10 @@ public:
 
     // --- port (serial port management) ---
     Q_INVOKABLE QStringList get_portnamelist();
+    // Opens the port now, waiting before each attempt: for callers that need the result at once.
     int OpenSerial();
+    // The same open with its waits on a timer; the outcome comes as update_tportstate.
+    void start_open();
     void CloseSerial();
 
     // --- batches ---
@@ -178,6 +181,11 @@ private:
     void device_gone();
     void on_reconnect();
     void on_watch();
+    void prepare_open();
+    bool attempt_open();
+    void open_step();
+    int open_succeeded();
+    int open_failed();
     bool write_backlog() const;
     bool load_held();
     void apply_status(int number, int value);
@@ -198,6 +206,8 @@ private:
     QTimer *m_pReconnectTimer = nullptr;  // one reopen after the device went away
     QTimer *m_pWatchTimer = nullptr;      // waits for a missing device to appear
     bool m_bOpening = false;
+    QTimer *m_pOpenTimer = nullptr;       // the wait before each attempt of start_open()
+    int m_nOpenAttempt = 0;
     bool m_bPortConnected = false;
     bool m_bGonePending = false;
     bool m_bPolling = false;              // the poll runs between batches

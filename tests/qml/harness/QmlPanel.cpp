@@ -1,4 +1,5 @@
 #include "QmlPanel.h"
+#include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaMotion.h"
 #include "ZuzAvazaMotion/CPP/Interface/ZuzAvazaSerial.h"
 
 #include "BaseParameter.h"
@@ -17,6 +18,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -28,8 +30,22 @@ void RecordingTool::send_cmd(const QString &target, const QString &command)
     QmlTool::send_cmd(target, command);
 }
 
+// Commands a page sends one turn of the event loop later count as sent as soon
+// as that page is made.
+void RecordingTool::deliver_later_ones() const
+{
+    QCoreApplication::sendPostedEvents(const_cast<RecordingTool *>(this), QEvent::MetaCall);
+}
+
+void RecordingTool::clear_sent()
+{
+    deliver_later_ones();
+    m_sent.clear();
+}
+
 QStringList RecordingTool::sent(const QString &target) const
 {
+    deliver_later_ones();
     QStringList out;
     const QString prefix = target + QLatin1Char('|');
     for (const QString &s : m_sent) {
@@ -112,6 +128,10 @@ QStringList QmlPanel::commands() const
 
 QStringList QmlPanel::link_lines() const
 {
+    // Machine control builds its lines after the link pause, on a timer: first
+    // let it finish what it was given.
+    if (auto *motion = qobject_cast<ZuzAvazaMotion *>(BaseModule::get_module(QStringLiteral("ZuzAvazaMotion"))))
+        (void)QTest::qWaitFor([motion] { return motion->is_idle(); }, 5000);
     const auto *link = qobject_cast<ZuzAvazaSerial *>(BaseModule::get_module(QStringLiteral("ZuzAvazaSerial")));
     return link ? link->queued_lines() : QStringList();
 }

@@ -22,9 +22,10 @@ public:
     Q_INVOKABLE void send_cmd(const QString &target, const QString &command);
     // Commands sent to target, in order.
     Q_INVOKABLE QStringList sent(const QString &target) const;
-    Q_INVOKABLE void clear_sent() { m_sent.clear(); }
+    Q_INVOKABLE void clear_sent();
 
 private:
+    void deliver_later_ones() const;
     QStringList m_sent;
 };
 

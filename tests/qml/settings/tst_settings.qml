@@ -295,7 +295,7 @@ UiCase {
         compare(cpp_para.try_get_para("m_strMessageCmd", ""), "Qml##change_language##1")
         compare(cpp_para.try_get_para("m_strMessageCmdTo", ""), "param_mge")
         mouseClick(findChild(questions()[0], "button_ok"))
-        compare(panel.restarts(), before + 1)
+        tryVerify(function() { return panel.restarts() === before + 1 })
         compare(cpp_para.try_get_para("m_nLanguage", ""), "1")
         compare(cpp_para.try_get_para("m_nChangeLanguage", ""), "1")
         // The page closed itself.

@@ -63,6 +63,9 @@ Item {
             ]
         }
 
+        function buzzerLines() {
+            return Array.prototype.slice.call(panel.commands()).filter(function(c) { return c.indexOf("gpio362") >= 0 })
+        }
         function test_key_click(row) {
             var cases = [{ enabled: "0", journaled: 0 }, { enabled: "1", journaled: 2 }]
             for (var i = 0; i < cases.length; ++i) {
@@ -72,7 +75,10 @@ Item {
                 mousePress(row.item, row.x, row.y)
                 mouseRelease(row.item, row.x, row.y)
                 compare(sentTo("pressdeck"), ["Qml##Bee##1", "Qml##Bee##0"])
-                var gpio = Array.prototype.slice.call(panel.commands()).filter(function(c) { return c.indexOf("gpio362") >= 0 })
+                // The click ends on a timer.
+                var want = cases[i].journaled
+                tryVerify(function() { return buzzerLines().length >= want })
+                var gpio = buzzerLines()
                 verify(gpio.length >= cases[i].journaled, "buzzer lines " + gpio.length + " with click " + cases[i].enabled)
                 if (cases[i].journaled === 0)
                     compare(gpio.length, 0)

@@ -97,11 +97,16 @@ QtObject {
     function restartInLanguage(index) {
         set("m_nLanguage", Rules.languageIndex(index))
         set("m_nChangeLanguage", "1")
-        cpp_para.msleep(100)
-        closingForRestart()
-        pressdeck.closedog()
-        param_mge.reload_para_pack()
-        cpp_main.reloadSoft()
+        restartPause.start()
+    }
+    property Timer restartPause: Timer {
+        interval: 100
+        onTriggered: {
+            st.closingForRestart()
+            pressdeck.closedog()
+            param_mge.reload_para_pack()
+            cpp_main.reloadSoft()
+        }
     }
 
     // ---- machine parameters ----

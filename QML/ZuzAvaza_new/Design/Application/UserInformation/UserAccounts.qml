@@ -174,8 +174,9 @@ QtObject {
         if (Rules.isBlank(text))
             return message(qsTr("修改密码错误"), qsTr("密码不能为空"))
         param_mge.set_path_fp_para(usersDir, selectedUser(), "info.ini", "m_sPassWord", text)
-        cpp_para.msleep(100)
-        return page("EditInformation")
+        var next = page("EditInformation")
+        next.pauseMs = 100
+        return next
     }
 
     // Factory presets again, own materials gone, the password kept. When it is

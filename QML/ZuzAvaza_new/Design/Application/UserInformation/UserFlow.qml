@@ -8,12 +8,17 @@ Item {
 
     property alias accounts: acc
     property var pending: []
+    property string pendingPage: ""
 
     // A refusal was shown: the page selects its text again.
     signal refused()
 
     function run(result) {
-        if (result.page !== undefined) {
+        if (result.page !== undefined && result.pauseMs !== undefined) {
+            pendingPage = result.page
+            pageLater.interval = result.pauseMs
+            pageLater.restart()
+        } else if (result.page !== undefined) {
             show_qml(result.page, m_root)
         } else if (result.message !== undefined) {
             pending = result.message
@@ -25,6 +30,12 @@ Item {
 
     UserAccounts {
         id: acc
+    }
+
+    // A page that follows its action after a pause.
+    Timer {
+        id: pageLater
+        onTriggered: show_qml(flow.pendingPage, m_root)
     }
 
     Timer {
