@@ -361,7 +361,9 @@ UiCase {
     // at once and says so.
     function test_machine_parameter_buttons_data() {
         return [
-            { tag: "calibrate travel", button: "calibrate", question: "校准行程", cmd: "Qml##CalibMoveLength" },
+            // No controller here: the head command is dropped with a message once its pause is over.
+            { tag: "calibrate travel", button: "calibrate", question: "校准行程", cmd: "Qml##CalibMoveLength",
+              dropped: "控制板未连接，命令未发送" },
             { tag: "calibrate travel, cancelled", button: "calibrate", question: "校准行程", cmd: "Qml##CalibMoveLength",
               cancel: true },
             { tag: "save parameters", button: "save", cmd: "Qml##set_para", message: "参数已发送到控制板" },
@@ -383,6 +385,12 @@ UiCase {
             mouseClick(findChild(questions()[0], row.cancel ? "button_cancel" : "button_ok"))
             tryVerify(function() { return questions().length === 0 })
             compare(sent("ZuzAvazaMotion"), row.cancel ? [] : [row.cmd])
+            if (row.dropped !== undefined) {
+                tryVerify(function() { return messages().length === 1 })
+                compare(cpp_para.try_get_para("m_strMessageInfo", ""), row.dropped)
+                mouseClick(findChild(messages()[0], "button_ok"))
+                tryVerify(function() { return messages().length === 0 })
+            }
         } else {
             tryVerify(function() { return sent("ZuzAvazaMotion").length === 1 })
             compare(sent("ZuzAvazaMotion"), [row.cmd])
