@@ -157,7 +157,9 @@
       p.fromEvents = true;
       p.history.length = 0;
     }
-    var code = typeof e.code === 'number' ? e.code : null;
+    // The panel's event log names a controller error "E07".
+    var m = typeof e.code === 'string' ? /^E(\d\d)$/.exec(e.code) : null;
+    var code = typeof e.code === 'number' ? e.code : m ? parseInt(m[1], 10) : null;
     var kind = String(e.kind || 'event');
     addHistory(p, stamp(e.time, now), {
       code: code, kind: kind,

@@ -110,8 +110,9 @@ test('event history entries replace the alarms read from the state', async () =>
   const c = mqtt.connect(broker.url);
   await new Promise((r) => c.on('connect', r));
   const time = new Date().toISOString();
-  c.publish('shop/press-10/event', JSON.stringify({ time, kind: 'alarm', code: 7 }));
-  c.publish('shop/press-10/event', JSON.stringify({ time, kind: 'material', value: 'Cap' }));
+  // As the panel's event log publishes them.
+  c.publish('shop/press-10/event', JSON.stringify({ time, kind: 'alarm', code: 'E07', value: '', material: 'DTF', user: 'Guest', seq: 1 }));
+  c.publish('shop/press-10/event', JSON.stringify({ time, kind: 'material', code: '', value: 'Cap', material: 'Cap', user: 'Guest', seq: 2 }));
   await waitTile('press-10', (t) => t.querySelectorAll('.history li').length === 2 &&
                  /material Cap$/.test(t.querySelector('.history li').textContent));
   assert.match((await read('press-10')).history[1], /E07: Motor overload/);
