@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 #include "atomic_file.h"
+#include "csv_text.h"
 #include "global_para.h"
 #include "split_text.h"
 
@@ -298,17 +299,7 @@ QString EventLog::header()
 
 QString EventLog::csv_field(const QString &text, bool guard)
 {
-    QString t = text;
-    if (guard && !t.isEmpty()
-        && (t.at(0) == QLatin1Char('=') || t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-')
-            || t.at(0) == QLatin1Char('@') || t.at(0) == QLatin1Char('\t') || t.at(0) == QLatin1Char('\r')))
-        t.prepend(QLatin1Char('\''));
-    if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))
-        || t.contains(QLatin1Char('\r'))) {
-        t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        t = QLatin1Char('"') + t + QLatin1Char('"');
-    }
-    return t;
+    return csv_cell(text, guard);
 }
 
 QString EventLog::line(const Entry &e)

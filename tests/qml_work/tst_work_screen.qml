@@ -53,13 +53,20 @@ TestCase {
         return out
     }
     function closeDialogs() {
-        var kids = win.dialogArea.children
-        for (var i = kids.length - 1; i >= 0; --i) {
-            if (kids[i].close_box !== undefined && kids[i].component_src !== "")
-                kids[i].close_box()
+        // A box of the link may still open while we wait (its pause is a timer),
+        // so every box that shows up meanwhile is closed too, each once.
+        var closed = []
+        function closeAll() {
+            var kids = win.dialogArea.children
+            for (var i = kids.length - 1; i >= 0; --i) {
+                if (kids[i].close_box !== undefined && kids[i].component_src !== "" && closed.indexOf(kids[i]) < 0) {
+                    closed.push(kids[i])
+                    kids[i].close_box()
+                }
+            }
         }
         // destroy() is deferred; a dying box would still take the next click
-        tryVerify(function () { return win.dialogArea.children.length === 0 }, 2000)
+        tryVerify(function () { closeAll(); return win.dialogArea.children.length === 0 }, 2000)
     }
     function longPress(item) {
         mousePress(item)

@@ -1,6 +1,7 @@
 #include "UsbTransfer.h"
 
 #include "NameRule.h"
+#include "csv_text.h"
 #include "Platform.h"
 #include "atomic_file.h"
 #include "global_para.h"
@@ -78,18 +79,7 @@ bool read_plain_ini(const QByteArray &bytes, QHash<QString, QString> *general)
 
 QByteArray csv_field(const QString &text)
 {
-    QString t = text;
-    // A spreadsheet takes a cell starting with one of these for a formula; labels can
-    // come from a translation on a stick.
-    static const QString formula = QStringLiteral("=+-@\t\r");
-    if (!t.isEmpty() && formula.contains(t.at(0)))
-        t.prepend(QLatin1Char('\''));
-    if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))
-        || t.contains(QLatin1Char('\r'))) {
-        t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        t = QLatin1Char('"') + t + QLatin1Char('"');
-    }
-    return t.toUtf8();
+    return csv_cell(text, true).toUtf8();
 }
 
 QByteArray csv_row(const QString &a, const QString &b)
