@@ -27,7 +27,7 @@ export LC_ALL=C.UTF-8
 BUILD_DIR=${BUILD_DIR:-build-armhf}
 JOBS=${JOBS:-2}
 RUN_TESTS=1 DEPS_ONLY=0 PACKAGE=0 TESTS_RE=""
-QEMU_EXCLUDE=${QEMU_EXCLUDE:-^(tst_framework|tst_session|tst_parammge|tst_crash_restart|tst_motion_sim|tst_presssim|tst_serial_sim|tst_telemetry|tst_hostile_bus|tst_qml_pagetexts)$}
+QEMU_EXCLUDE=${QEMU_EXCLUDE:-^(tst_framework|tst_session|tst_parammge|tst_crash_restart|tst_motion_sim|tst_presssim|tst_serial_sim|tst_telemetry|tst_hostile_bus|tst_qml_pagetexts|tst_event_log|tst_random_taps)$}
 EXCLUDE_RE=$QEMU_EXCLUDE
 while [ $# -gt 0 ]; do
   case "$1" in

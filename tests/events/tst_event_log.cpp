@@ -287,6 +287,8 @@ void TstEventLog::writer_killed_at_any_moment()
         QVERIFY(child.waitForStarted());
         QVERIFY(child.waitForReadyRead(10000));
         QTest::qWait(QRandomGenerator::global()->bounded(30, 400));
+        // Never kill(0): a writer without a pid would take the whole process group along.
+        QVERIFY(child.processId() > 0);
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(5000));
         int flushed = 0;
